@@ -1,0 +1,31 @@
+#pragma once
+// Helpers shared by the tests.
+#include "qt_printers.h"
+#include "runtime/msgbox.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace testing_support {
+
+// Records every message box shown while it lives and answers each with OK.
+class MsgBoxRecorder {
+public:
+    MsgBoxRecorder();
+    ~MsgBoxRecorder();
+    const std::vector<rt::MsgBoxCall>& calls() const { return calls_; }
+
+private:
+    std::vector<rt::MsgBoxCall> calls_;
+};
+
+// Makes End throw rt::EndSignal while it lives, and counts the calls from zero.
+class EndCatcher {
+public:
+    EndCatcher();
+    ~EndCatcher();
+    int count() const;
+};
+
+}  // namespace testing_support
