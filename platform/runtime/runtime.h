@@ -5,6 +5,7 @@
 #include "runtime/end.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/handles.h"
 #include "runtime/msgbox.h"
 #include "runtime/numbers.h"
 #include "runtime/program.h"

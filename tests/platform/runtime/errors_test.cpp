@@ -71,3 +71,18 @@ TEST(Program, FactsAndFolder) {
 }
 
 }  // namespace
+
+namespace {
+TEST(WindowHandles, StableWhileTheWidgetLivesAndGoneAfter) {
+    auto* a = new QWidget;
+    QWidget b;
+    const rt::Hwnd ha = rt::handleOf(a);
+    EXPECT_NE(ha, 0);
+    EXPECT_EQ(rt::handleOf(a), ha);
+    EXPECT_NE(rt::handleOf(&b), ha);
+    EXPECT_EQ(rt::widgetOf(ha), a);
+    delete a;
+    EXPECT_EQ(rt::widgetOf(ha), nullptr);
+    EXPECT_EQ(rt::handleOf(nullptr), 0);
+}
+}  // namespace
