@@ -1,5 +1,6 @@
 #include "runtime/end.h"
 #include "runtime/errors.h"
+#include "runtime/handles.h"
 #include "runtime/program.h"
 #include "test_support.h"
 
