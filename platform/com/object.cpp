@@ -1,0 +1,10 @@
+#include "com/object.h"
+
+namespace com {
+
+ModuleCounter& module() {
+    static ModuleCounter counter;
+    return counter;
+}
+
+}  // namespace com
