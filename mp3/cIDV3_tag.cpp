@@ -1,0 +1,90 @@
+// The ID3v1 trailer in the file: test for it, read it, write it and blank it. Every routine
+// opens the file itself and closes it (QFile's destructor) on every path.
+#include "cIDV3.h"
+#include "cIDV3_ansi.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 TrailerSize = 128;   // "TAG" and the record
+constexpr qint64 RecordSize = 125;    // title, artist, album, year, comment, genre
+
+// A file that nobody may write to is read-only to the user, a superuser included, who could
+// otherwise write through the mark.
+bool markedReadOnly(const QString& path) {
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(QFileInfo(path).permissions() & writeBits);
+}
+
+// Opens an existing file to change it in place: never creates it, never truncates it, and
+// writes straight through so that a full disk shows in the write's result.
+bool openForUpdate(QFile& file) {
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+}
+
+bool writeAt(QFile& file, qint64 position, const QByteArray& bytes) {
+    return position >= 0 && file.seek(position) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+bool cIDV3::HasTag() const {
+    if (!FileExists(fileName_)) return false;
+    QFile file(fileName_);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 length = file.size();
+    if (length < TrailerSize || !file.seek(length - TrailerSize)) return false;
+    return file.read(3).compare("TAG", Qt::CaseInsensitive) == 0;
+}
+
+void cIDV3::readTagRecord() {
+    QFile file(fileName_);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const qint64 length = file.size();
+    if (length < RecordSize || !file.seek(length - RecordSize)) return;
+    const QByteArray record = file.read(RecordSize);
+    if (record.size() != RecordSize) return;
+    title_ = ansi::decode(record.mid(0, TitleLength));
+    artist_ = ansi::decode(record.mid(30, ArtistLength));
+    album_ = ansi::decode(record.mid(60, AlbumLength));
+    year_ = ansi::decode(record.mid(90, YearLength));
+    comment_ = ansi::decode(record.mid(94, CommentLength));
+    genre_ = static_cast<uint8_t>(record[124]);
+}
+
+QByteArray cIDV3::trailerBytes() const {
+    QByteArray bytes("TAG");
+    bytes += ansi::encode(title_);
+    bytes += ansi::encode(artist_);
+    bytes += ansi::encode(album_);
+    bytes += ansi::encode(year_);
+    bytes += ansi::encode(comment_);
+    bytes += static_cast<char>(genre_);
+    return bytes;
+}
+
+bool cIDV3::WriteTag() {
+    if (!FileExists(fileName_)) return false;
+    const bool tagged = HasTag();
+    if (markedReadOnly(fileName_)) return false;
+    QFile file(fileName_);
+    if (!openForUpdate(file)) return false;
+    const qint64 length = file.size();
+    if (writeAt(file, tagged ? length - TrailerSize : length, trailerBytes())) return true;
+    // A failed append (a full disk) must not leave part of a tag behind: the next write would
+    // then append after it instead of replacing it.
+    if (!tagged) file.resize(length);
+    return false;
+}
+
+bool cIDV3::ClearTag() {
+    if (!FileExists(fileName_)) return false;
+    if (!HasTag()) return true;
+    if (markedReadOnly(fileName_)) return false;
+    QFile file(fileName_);
+    if (!openForUpdate(file)) return false;
+    // Blanks "TAG" and the texts; the genre byte stays and the length is kept.
+    return writeAt(file, file.size() - TrailerSize, QByteArray(TrailerSize - 1, '\0'));
+}
