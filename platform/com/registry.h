@@ -73,12 +73,14 @@ private:
     Key* findKey(const QString& key);
     const Key* findKey(const QString& key) const;
 
+    friend RegistryData readRegistryFile(const QString& path);
     std::map<QString, Key> keys_;   // by lower-case path, so parents sort before children
     QStringList problems_;
 };
 
 // A snapshot of the store as it is on disk now (missing file: empty, no problems).
 RegistryData readRegistry();
+RegistryData readRegistryFile(const QString& path);
 
 // A change of the store: reads it under the lock when made, writes it back atomically when
 // committed. Without commit nothing is written. Holds the lock until it goes.

@@ -1,0 +1,190 @@
+#include "com/loader.h"
+
+#include "com/object.h"
+#include "com/registry.h"
+#include "com/server.h"
+#include "runtime/errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <dlfcn.h>
+#include <exception>
+#include <map>
+
+namespace com {
+namespace {
+
+struct LoadedLibrary {
+    void* handle = nullptr;
+    DllGetClassObjectFunction getClassObject = nullptr;
+    DllCanUnloadNowFunction canUnloadNow = nullptr;
+};
+
+// The libraries this program loaded for objects, by canonical path.
+std::map<QString, LoadedLibrary>& loadedLibraries() {
+    static std::map<QString, LoadedLibrary> libraries;
+    return libraries;
+}
+
+QString lastDlError() {
+    const char* e = dlerror();
+    return e ? QString::fromLocal8Bit(e).simplified() : QStringLiteral("unknown error");
+}
+
+[[noreturn]] void cannotCreate(const Guid& clsid, const QString& library, const QString& reason) {
+    QString text = rt::errorDescription(rt::ErrCannotCreateObject) +
+                   QStringLiteral(": class %1").arg(clsid.toString());
+    if (!library.isEmpty()) text += QStringLiteral(", library %1").arg(library);
+    rt::raise(rt::ErrCannotCreateObject, text + QStringLiteral(": ") + reason);
+}
+
+QString damageNote(const RegistryData& data) {
+    if (!data.damaged()) return QString();
+    return QStringLiteral("; the registry file is damaged (%1)").arg(data.problems().first());
+}
+
+// The library's path as the store registered it, checked before anything is loaded from it.
+QString registeredLibrary(const Guid& clsid, const RegistryData& data) {
+    const QString classKey = QLatin1String("CLSID\\") + clsid.toString();
+    if (!data.hasKey(classKey))
+        cannotCreate(clsid, QString(), QStringLiteral("the class is not registered in %1%2")
+                                           .arg(registryPath(), damageNote(data)));
+    const QString path = data.stringValue(classKey + QLatin1String("\\InprocServer32"));
+    if (path.isEmpty())
+        cannotCreate(clsid, QString(), QStringLiteral("no library is registered for the class in %1%2")
+                                           .arg(registryPath(), damageNote(data)));
+    if (!QDir::isAbsolutePath(path))
+        cannotCreate(clsid, path, QStringLiteral("the registered library path is not absolute"));
+    if (!data.value(QLatin1String(RegisteredServersKey), path))
+        cannotCreate(clsid, path, QStringLiteral("the library was not registered with regsvr"));
+    const QFileInfo file(path);
+    if (!file.exists()) cannotCreate(clsid, path, QStringLiteral("the library file is missing"));
+    if (!file.isFile()) cannotCreate(clsid, path, QStringLiteral("the library path is not a file"));
+    return file.canonicalFilePath();
+}
+
+LoadedLibrary& load(const Guid& clsid, const QString& path) {
+    auto& libraries = loadedLibraries();
+    if (const auto it = libraries.find(path); it != libraries.end()) return it->second;
+    dlerror();
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) cannotCreate(clsid, path, QStringLiteral("it cannot be loaded: %1").arg(lastDlError()));
+    LoadedLibrary library;
+    library.handle = handle;
+    library.getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(handle, "DllGetClassObject"));
+    library.canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow"));
+    if (!library.getClassObject || !library.canUnloadNow) {
+        dlclose(handle);
+        cannotCreate(clsid, path, QStringLiteral("it is not a component library (no DllGetClassObject "
+                                                 "or DllCanUnloadNow)"));
+    }
+    return libraries.emplace(path, library).first->second;
+}
+
+// Runs a library's registration entry point; false with a one-line message on failure.
+bool runServerEntry(const QString& libraryPath, const char* entry, QString* error) {
+    const auto fail = [&](const QString& message) {
+        if (error) *error = message;
+        return false;
+    };
+    const QFileInfo file(libraryPath);
+    if (!file.exists()) return fail(QStringLiteral("cannot find %1").arg(libraryPath));
+    if (!file.isFile()) return fail(QStringLiteral("%1 is not a file").arg(libraryPath));
+    const QString path = file.canonicalFilePath();
+
+    dlerror();
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return fail(QStringLiteral("cannot load %1: %2").arg(path, lastDlError()));
+    const auto function = reinterpret_cast<DllRegisterServerFunction>(dlsym(handle, entry));
+    if (!function) {
+        dlclose(handle);
+        return fail(QStringLiteral("%1 is not a self-registering component library (no %2)")
+                        .arg(path, QLatin1String(entry)));
+    }
+    HRESULT hr = E_FAIL;
+    QString thrown;
+    try {
+        hr = function();
+    } catch (const std::exception& e) {
+        thrown = QString::fromUtf8(e.what()).simplified();
+    }
+    dlclose(handle);
+    if (!thrown.isEmpty()) return fail(QStringLiteral("%1 in %2 failed: %3").arg(QLatin1String(entry), path, thrown));
+    if (failed(hr))
+        return fail(QStringLiteral("%1 in %2 failed with %3 (registry %4)")
+                        .arg(QLatin1String(entry), path, hresultText(hr), registryPath()));
+
+    // Record (or drop) the library itself: only recorded libraries are ever loaded for objects.
+    RegistryEditor editor;
+    if (std::string_view(entry) == "DllRegisterServer")
+        editor.data().setValue(QLatin1String(RegisteredServersKey), path, RegValue::string(QStringLiteral("registered")));
+    else
+        editor.data().removeValue(QLatin1String(RegisteredServersKey), path);
+    if (!editor.commit()) return fail(editor.error());
+    return true;
+}
+
+}  // namespace
+
+void* createInstance(const Guid& clsid, const Guid& iid) {
+    const RegistryData data = readRegistry();
+    const QString path = registeredLibrary(clsid, data);
+    LoadedLibrary& library = load(clsid, path);
+
+    void* object = nullptr;
+    try {
+        void* raw = nullptr;
+        HRESULT hr = library.getClassObject(clsid, IClassFactory::iid, &raw);
+        if (failed(hr) || !raw)
+            cannotCreate(clsid, path, QStringLiteral("the library does not provide the class (%1)").arg(hresultText(hr)));
+        const auto factory = Ptr<IClassFactory>::adopt(static_cast<IClassFactory*>(raw));
+        hr = factory->CreateInstance(nullptr, iid, &object);
+        if (failed(hr) || !object)
+            cannotCreate(clsid, path, QStringLiteral("the object could not be created (%1)").arg(hresultText(hr)));
+    } catch (const rt::RuntimeError&) {
+        throw;
+    } catch (const std::exception& e) {
+        cannotCreate(clsid, path, QString::fromUtf8(e.what()).simplified());
+    }
+    return object;
+}
+
+Guid classIdOf(const QString& progIdOrClassId) {
+    if (const auto id = Guid::parse(progIdOrClassId.trimmed())) return *id;
+    const RegistryData data = readRegistry();
+    const QString text = data.stringValue(progIdOrClassId + QLatin1String("\\CLSID"));
+    if (const auto id = Guid::parse(text)) return *id;
+    rt::raise(rt::ErrCannotCreateObject,
+              rt::errorDescription(rt::ErrCannotCreateObject) +
+                  QStringLiteral(": %1 is not registered in %2%3").arg(progIdOrClassId, registryPath(), damageNote(data)));
+}
+
+int freeUnusedLibraries() {
+    int unloaded = 0;
+    auto& libraries = loadedLibraries();
+    for (auto it = libraries.begin(); it != libraries.end();) {
+        if (it->second.canUnloadNow() == S_OK) {
+            dlclose(it->second.handle);
+            it = libraries.erase(it);
+            ++unloaded;
+        } else {
+            ++it;
+        }
+    }
+    return unloaded;
+}
+
+bool isLibraryLoaded(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && loadedLibraries().contains(canonical);
+}
+
+bool registerServer(const QString& libraryPath, QString* error) {
+    return runServerEntry(libraryPath, "DllRegisterServer", error);
+}
+
+bool unregisterServer(const QString& libraryPath, QString* error) {
+    return runServerEntry(libraryPath, "DllUnregisterServer", error);
+}
+
+}  // namespace com

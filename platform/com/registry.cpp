@@ -1,0 +1,321 @@
+#include "com/registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+namespace com {
+namespace {
+
+constexpr const char* PathVariable = "TUNEWELL_REGISTRY";
+constexpr const char* Header = "TUNEWELL REGISTRY 1";
+constexpr const char* EndLine = "END";
+// Far above anything registration writes; a larger file is not ours.
+constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+constexpr int LockTimeoutMs = 10000;
+
+QString escaped(const QString& s) {
+    QString out;
+    out.reserve(s.size() + 2);
+    for (const QChar c : s) {
+        if (c == QLatin1Char('\\')) out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('"')) out += QLatin1String("\\\"");
+        else if (c == QLatin1Char('\n')) out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r')) out += QLatin1String("\\r");
+        else out += c;
+    }
+    return out;
+}
+
+// Reads a quoted string starting at `pos` (at the opening quote); moves `pos` past the closing one.
+std::optional<QString> readQuoted(const QString& line, qsizetype& pos) {
+    if (pos >= line.size() || line[pos] != QLatin1Char('"')) return std::nullopt;
+    QString out;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (c == QLatin1Char('"')) {
+            ++pos;
+            return out;
+        }
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        if (++pos >= line.size()) return std::nullopt;
+        switch (line[pos].unicode()) {
+        case '\\': out += QLatin1Char('\\'); break;
+        case '"': out += QLatin1Char('"'); break;
+        case 'n': out += QLatin1Char('\n'); break;
+        case 'r': out += QLatin1Char('\r'); break;
+        default: return std::nullopt;
+        }
+    }
+    return std::nullopt;   // no closing quote
+}
+
+std::optional<RegValue> readValue(const QString& text) {
+    if (text.startsWith(QLatin1String("dword:"))) {
+        const QString digits = text.mid(6);
+        bool ok = false;
+        const uint number = digits.toUInt(&ok, 16);
+        if (!ok || digits.size() != 8) return std::nullopt;
+        return RegValue::dword(number);
+    }
+    qsizetype pos = 0;
+    const auto s = readQuoted(text, pos);
+    if (!s || pos != text.size()) return std::nullopt;
+    return RegValue::string(*s);
+}
+
+bool validKeyPath(const QString& key) {
+    if (key.isEmpty() || key.contains(QLatin1Char('\n')) || key.contains(QLatin1Char('\r')) ||
+        key.contains(QChar(0)))
+        return false;
+    for (const QString& part : key.split(QLatin1Char('\\')))
+        if (part.isEmpty()) return false;
+    return true;
+}
+
+QString normalized(const QString& key) { return key.toLower(); }
+
+}  // namespace
+
+QString registryPath() {
+    const QString set = qEnvironmentVariable(PathVariable);
+    if (!set.isEmpty()) return set;
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QLatin1String("/.local/share");
+    return base + QLatin1String("/tunewell/registry");
+}
+
+void setRegistryPath(const QString& file) { qputenv(PathVariable, QFile::encodeName(file)); }
+
+QString RegValue::toString() const {
+    return kind == Kind::DWord ? QString::number(number) : text;
+}
+
+RegistryData RegistryData::parse(const QByteArray& bytes) {
+    RegistryData data;
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    qsizetype first = 0;
+    while (first < lines.size() && lines[first].trimmed().isEmpty()) ++first;
+    if (first >= lines.size() || lines[first].trimmed() != QLatin1String(Header)) {
+        if (!bytes.trimmed().isEmpty())
+            data.problems_ << QStringLiteral("not a registry file (the first line is not \"%1\")")
+                                  .arg(QLatin1String(Header));
+        return data;
+    }
+    QString current;
+    bool ended = false;
+    for (qsizetype i = first + 1; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        const qsizetype lineNo = i + 1;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+        if (ended) {
+            data.problems_ << QStringLiteral("line %1: text after the end line").arg(lineNo);
+            break;
+        }
+        if (line == QLatin1String(EndLine)) {
+            ended = true;
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('['))) {
+            const QString key = line.endsWith(QLatin1Char(']')) ? line.mid(1, line.size() - 2) : QString();
+            if (!validKeyPath(key)) {
+                data.problems_ << QStringLiteral("line %1: malformed key").arg(lineNo);
+                current.clear();   // its values have no key to go to
+                continue;
+            }
+            data.createKey(key);
+            current = key;
+            continue;
+        }
+        // @=value or "name"=value
+        QString name;
+        qsizetype pos = 0;
+        if (line.startsWith(QLatin1Char('@'))) {
+            pos = 1;
+        } else {
+            const auto quoted = readQuoted(line, pos);
+            if (!quoted) {
+                data.problems_ << QStringLiteral("line %1: malformed value name").arg(lineNo);
+                continue;
+            }
+            name = *quoted;
+        }
+        if (pos >= line.size() || line[pos] != QLatin1Char('=')) {
+            data.problems_ << QStringLiteral("line %1: missing \"=\"").arg(lineNo);
+            continue;
+        }
+        const auto value = readValue(line.mid(pos + 1));
+        if (!value) {
+            data.problems_ << QStringLiteral("line %1: malformed value").arg(lineNo);
+            continue;
+        }
+        if (current.isEmpty()) {
+            data.problems_ << QStringLiteral("line %1: value outside a key").arg(lineNo);
+            continue;
+        }
+        data.setValue(current, name, *value);
+    }
+    if (!ended) data.problems_ << QStringLiteral("the file is cut short (no end line)");
+    return data;
+}
+
+QByteArray RegistryData::serialize() const {
+    QString out = QLatin1String(Header) + QLatin1Char('\n');
+    for (const auto& [lower, key] : keys_) {
+        out += QLatin1Char('[') + key.path + QLatin1String("]\n");
+        for (const auto& [name, value] : key.values) {
+            out += name.isEmpty() ? QStringLiteral("@") : QLatin1Char('"') + escaped(name) + QLatin1Char('"');
+            out += QLatin1Char('=');
+            if (value.kind == RegValue::Kind::DWord)
+                out += QStringLiteral("dword:%1").arg(value.number, 8, 16, QLatin1Char('0'));
+            else
+                out += QLatin1Char('"') + escaped(value.text) + QLatin1Char('"');
+            out += QLatin1Char('\n');
+        }
+    }
+    out += QLatin1String(EndLine) + QLatin1Char('\n');
+    return out.toUtf8();
+}
+
+RegistryData::Key* RegistryData::findKey(const QString& key) {
+    const auto it = keys_.find(normalized(key));
+    return it == keys_.end() ? nullptr : &it->second;
+}
+
+const RegistryData::Key* RegistryData::findKey(const QString& key) const {
+    const auto it = keys_.find(normalized(key));
+    return it == keys_.end() ? nullptr : &it->second;
+}
+
+bool RegistryData::hasKey(const QString& key) const { return findKey(key) != nullptr; }
+
+std::optional<RegValue> RegistryData::value(const QString& key, const QString& name) const {
+    const Key* k = findKey(key);
+    if (!k) return std::nullopt;
+    for (const auto& [n, v] : k->values)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
+    return std::nullopt;
+}
+
+QString RegistryData::stringValue(const QString& key, const QString& name) const {
+    const auto v = value(key, name);
+    return v ? v->toString() : QString();
+}
+
+QStringList RegistryData::valueNames(const QString& key) const {
+    QStringList names;
+    if (const Key* k = findKey(key))
+        for (const auto& [n, v] : k->values) names << n;
+    return names;
+}
+
+QStringList RegistryData::subkeys(const QString& key) const {
+    const QString prefix = normalized(key) + QLatin1Char('\\');
+    QStringList names;
+    for (auto it = keys_.lower_bound(prefix); it != keys_.end() && it->first.startsWith(prefix); ++it) {
+        const QString rest = it->second.path.mid(prefix.size());
+        if (!rest.contains(QLatin1Char('\\'))) names << rest;
+    }
+    return names;
+}
+
+QStringList RegistryData::keys() const {
+    QStringList all;
+    for (const auto& [lower, key] : keys_) all << key.path;
+    return all;
+}
+
+void RegistryData::createKey(const QString& key) {
+    if (!validKeyPath(key)) return;
+    const QStringList parts = key.split(QLatin1Char('\\'));
+    QString path;
+    for (const QString& part : parts) {
+        path = path.isEmpty() ? part : path + QLatin1Char('\\') + part;
+        const QString lower = normalized(path);
+        if (!keys_.contains(lower)) keys_.emplace(lower, Key{path, {}});
+    }
+}
+
+void RegistryData::setValue(const QString& key, const QString& name, const RegValue& value) {
+    createKey(key);
+    Key* k = findKey(key);
+    if (!k) return;   // a malformed path names no key
+    for (auto& [n, v] : k->values)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) {
+            v = value;
+            return;
+        }
+    k->values.emplace_back(name, value);
+}
+
+void RegistryData::removeValue(const QString& key, const QString& name) {
+    if (Key* k = findKey(key))
+        std::erase_if(k->values, [&](const auto& e) { return e.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+void RegistryData::removeTree(const QString& key) {
+    const QString lower = normalized(key);
+    const QString prefix = lower + QLatin1Char('\\');
+    std::erase_if(keys_, [&](const auto& e) { return e.first == lower || e.first.startsWith(prefix); });
+}
+
+RegistryData readRegistryFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return {};
+    RegistryData data;
+    if (!file.open(QIODevice::ReadOnly)) {
+        data.problems_ << QStringLiteral("cannot read the file: %1").arg(file.errorString());
+        return data;
+    }
+    if (file.size() > MaxFileSize) {
+        data.problems_ << QStringLiteral("not a registry file (larger than %1 bytes)").arg(MaxFileSize);
+        return data;
+    }
+    return RegistryData::parse(file.read(MaxFileSize));
+}
+
+RegistryData readRegistry() { return readRegistryFile(registryPath()); }
+
+struct RegistryEditor::Lock {
+    explicit Lock(const QString& file) : lock(file + QLatin1String(".lock")) {}
+    QLockFile lock;
+    bool held = false;
+};
+
+RegistryEditor::RegistryEditor() {
+    const QString path = registryPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    lock_ = new Lock(path);
+    lock_->held = lock_->lock.tryLock(LockTimeoutMs);
+    if (!lock_->held) error_ = QStringLiteral("the registry %1 is locked by another process").arg(path);
+    data_ = readRegistryFile(path);
+    wasDamaged_ = data_.damaged();
+}
+
+RegistryEditor::~RegistryEditor() { delete lock_; }
+
+bool RegistryEditor::locked() const { return lock_->held; }
+
+bool RegistryEditor::commit() {
+    if (!lock_->held) return false;
+    const QString path = registryPath();
+    if (wasDamaged_) {
+        // Keep the damaged file as it was: what could not be read is not silently dropped.
+        QFile::remove(path + QLatin1String(".damaged"));
+        QFile::copy(path, path + QLatin1String(".damaged"));
+        wasDamaged_ = false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data_.serialize()) < 0 || !file.commit()) {
+        error_ = QStringLiteral("cannot write the registry %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace com
