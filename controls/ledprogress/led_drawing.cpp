@@ -138,12 +138,11 @@ QFont rotatedLedFont() {
     return font;
 }
 
-void DrawLeds(QImage& picture, const LedLook& look, const QFont& controlFont,
+void DrawLeds(QPainter& painter, const LedLook& look, const QFont& controlFont,
               const std::optional<QFont>& rotatedFont) {
-    if (picture.isNull()) return;
     const LedGeometry g = ledGeometry(look);   // before touching the picture: it may overflow
-    picture.fill(look.background);
-    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()),
+                     look.background);
 
     fill(painter, g.level, LevelColor);
     fill(painter, g.levelHighlight, LevelHighlight);

@@ -4,11 +4,12 @@
 // formulas and their rounding can be checked pixel by pixel.
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+class QPainter;
 
 namespace ledbar {
 
@@ -62,10 +63,11 @@ QString ledText(int16_t value);
 // the platform's default face.
 QFont rotatedLedFont();
 
-// Draws the whole bar into `picture` (cleared to the background first). `controlFont` serves the
-// horizontal text; the vertical text uses `rotatedFont` when the control has made one, otherwise
-// the control's font, unrotated, at the same position.
-void DrawLeds(QImage& picture, const LedLook& look, const QFont& controlFont,
+// Draws the whole bar on the painter's device (cleared to the background first), in pixels of
+// the device. `controlFont` serves the horizontal text; the vertical text uses `rotatedFont`
+// when the control has made one, otherwise the control's font, unrotated, at the same position.
+// Raises error 6 (before drawing anything) when the level arithmetic overflows.
+void DrawLeds(QPainter& painter, const LedLook& look, const QFont& controlFont,
               const std::optional<QFont>& rotatedFont);
 
 }  // namespace ledbar

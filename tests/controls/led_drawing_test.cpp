@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,10 @@ LedLook look(int w, int h, int16_t value, int32_t orientation = 0, int16_t yello
 
 QImage draw(const LedLook& l, std::optional<QFont> rotated = std::nullopt) {
     QImage picture(l.width, l.height, QImage::Format_RGB32);
-    DrawLeds(picture, l, QFont(), rotated);
+    picture.fill(Qt::black);   // the drawing clears it first
+    QPainter painter(&picture);
+    DrawLeds(painter, l, QFont(), rotated);
+    painter.end();
     return picture;
 }
 
