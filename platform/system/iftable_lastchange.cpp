@@ -20,7 +20,7 @@ void LastChangeTracker::stamp(std::vector<MIB_IFROW>& rows, uint64_t now) {
         if (before != byIndex_.end() && before->second.operStatus == row.dwOperStatus)
             lastChange = before->second.lastChange;
         else if (before == byIndex_.end() && !firstReadDone_)
-            lastChange = stampNow;
+            lastChange = 0;
         else
             lastChange = stampNow;
         row.dwLastChange = lastChange;
