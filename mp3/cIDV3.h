@@ -8,15 +8,22 @@
 // `WriteTag` or blanks it in the file with `ClearTag`. Tag text is stored one byte a character in
 // Windows-1252 (see cIDV3_ansi.h). The object shows no messages: file routines report failure
 // only through their Boolean results, and no file stays open between calls.
+#include "runtime/errors.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 
 class QFile;
 
-namespace forms {
-class ComboBox;
-}
+// A list that the genre names can fill: the forms combo box (forms::ComboBox) or any list with
+// the same three members.
+template <typename List>
+concept GenreList = requires(List list, const QString& item, int index) {
+    list.Clear();
+    list.AddItem(item);
+    list.setListIndex(index);
+};
 
 class cIDV3 {
 public:
@@ -72,7 +79,11 @@ public:
 
     // Fills the combo box with the 148 genre names and selects entry iWhich; an iWhich outside
     // 0 to 147 becomes 0 (the caller's variable changes).
-    void FillComboGenre(forms::ComboBox& inCombo, int16_t& iWhich) const;
+    // A step that fails is skipped and the next one runs.
+    template <GenreList Combo>
+    void FillComboGenre(Combo& inCombo, int16_t& iWhich) const;
+
+    static constexpr int16_t GenreCount = 148;
 
     static constexpr int TitleLength = 30;
     static constexpr int ArtistLength = 30;
@@ -119,3 +130,17 @@ private:
     int16_t Channels_ = 0;
     QString InfoString_;
 };
+
+template <GenreList Combo>
+void cIDV3::FillComboGenre(Combo& inCombo, int16_t& iWhich) const {
+    if (iWhich < 0 || iWhich >= GenreCount) iWhich = 0;
+    const auto skippingErrors = [](auto&& step) {
+        try {
+            step();
+        } catch (const rt::RuntimeError&) {
+        }
+    };
+    skippingErrors([&] { inCombo.Clear(); });
+    for (int16_t i = 0; i < GenreCount; ++i) skippingErrors([&] { inCombo.AddItem(GenreText(i)); });
+    skippingErrors([&] { inCombo.setListIndex(iWhich); });
+}

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 148> GenreNames = {
+constexpr std::array<const char*, cIDV3::GenreCount> GenreNames = {
     "Blues", "Classic Rock", "Country", "Dance", "Disco", "Funk", "Grunge", "Hip-Hop",   // 0
     "Jazz", "Metal", "New Age", "Oldies", "Other", "Pop", "R&B", "Rap",                 // 8
     "Reggae", "Rock", "Techno", "Industrial", "Alternative", "Ska", "Death Metal",      // 16
@@ -38,7 +38,7 @@ static_assert(GenreNames.back() != nullptr, "every genre number from 0 to 147 ha
 }  // namespace
 
 QString cIDV3::GenreText(int16_t iGenreID) const {
-    if (iGenreID < 0 || iGenreID >= static_cast<int>(GenreNames.size()))
+    if (iGenreID < 0 || iGenreID >= GenreCount)
         return QStringLiteral("Unknown");
     return QString::fromLatin1(GenreNames[static_cast<size_t>(iGenreID)]);
 }
