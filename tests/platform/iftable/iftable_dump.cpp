@@ -8,7 +8,6 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
