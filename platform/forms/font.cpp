@@ -1,0 +1,22 @@
+#include "forms/font.h"
+
+#include <cmath>
+
+namespace forms {
+
+// The windows were laid out at 96 dpi, where a point is 4/3 pixel; the platform asks for the
+// whole pixel height of the size (8.25 pt -> 11 px), so text measures the same on any screen.
+int Font::pixelHeight() const { return static_cast<int>(std::lround(size * 96.0 / 72.0)); }
+
+QFont Font::toQFont() const {
+    QFont font(name);
+    font.setPixelSize(std::max(1, pixelHeight()));
+    font.setWeight(static_cast<QFont::Weight>(effectiveWeight()));
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikethrough);
+    font.setStyleStrategy(QFont::NoAntialias);   // the crisp text of the platform's windows
+    return font;
+}
+
+}  // namespace forms

@@ -1,0 +1,350 @@
+#include "forms/form.h"
+
+#include "forms/dispatch.h"
+#include "forms/host_widget.h"
+#include "forms/key_router.h"
+#include "forms/mouse_pointer.h"
+#include "forms/registry.h"
+#include "forms/windowed_control.h"
+#include "runtime/errors.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <functional>
+
+namespace forms {
+namespace {
+
+constexpr int ErrCantSizeMinimized = 384;
+
+// Every windowed control of the window, through frames, picture boxes and custom controls.
+void collectWindowed(const Container& container, std::vector<WindowedControl*>& out) {
+    for (Control* control : container.windowedControls()) {
+        auto* windowed = static_cast<WindowedControl*>(control);
+        out.push_back(windowed);
+        if (const auto* inner = dynamic_cast<const Container*>(control)) collectWindowed(*inner, out);
+    }
+}
+
+}  // namespace
+
+Form::Form() : widget_(new HostWidget(this, nullptr)) {
+    KeyRouter::ensureInstalled();
+    widget_->setFocusPolicy(Qt::StrongFocus);
+    applyWindowFlags();
+    applyClientSize(client_, false);
+    resizeImage(client_);
+}
+
+Form::~Form() { delete widget_; }
+
+QWidget* Form::hostWidget() const { return widget_; }
+QWidget* Form::widget() const { return widget_; }
+rt::Hwnd Form::hWnd() const { return rt::handleOf(widget_); }
+
+// --- showing ---------------------------------------------------------------------------------
+
+void Form::placeForFirstShow() {
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    if (startUpPosition_ == StartCenterScreen || startUpPosition_ == StartCenterOwner) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        const QSize outer = outerPixels();
+        outerPos_ = QPoint(area.x() + (area.width() - outer.width()) / 2,
+                           area.y() + (area.height() - outer.height()) / 2);
+        widget_->move(outerPos_);
+    }
+}
+
+void Form::Show() {
+    placeForFirstShow();
+    // Tab order follows TabIndex, whatever order the controls were made in.
+    std::vector<WindowedControl*> controls;
+    collectWindowed(*this, controls);
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const WindowedControl* a, const WindowedControl* b) { return a->TabIndex() < b->TabIndex(); });
+    for (size_t i = 1; i < controls.size(); ++i)
+        if (controls[i - 1]->widget() && controls[i]->widget())
+            QWidget::setTabOrder(controls[i - 1]->widget(), controls[i]->widget());
+
+    if (windowState_ == StateMinimized)
+        widget_->showMinimized();
+    else if (windowState_ == StateMaximized)
+        widget_->showMaximized();
+    else
+        widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Form::Hide() { widget_->hide(); }
+bool Form::Visible() const { return widget_->isVisible(); }
+
+void Form::setVisible(bool visible) {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void Form::Refresh() { widget_->repaint(); }
+
+void Form::SetFocus() {
+    widget_->activateWindow();
+    widget_->setFocus();
+}
+
+// --- properties ------------------------------------------------------------------------------
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    widget_->setWindowTitle(caption);
+}
+
+void Form::setIcon(const forms::Picture& icon) {
+    icon_ = icon;
+    widget_->setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon.pixmap()));
+}
+
+void Form::setPicture(const forms::Picture& picture) {
+    setBackgroundPicture(picture);
+    widget_->update();
+}
+
+void Form::setBackColor(rt::OleColor color) {
+    backColor_ = color;
+    Cls();
+}
+
+void Form::setBorderStyle(int style) {
+    if (style < BorderNone || style > 5) rt::raise(rt::ErrInvalidPropertyValue);
+    borderStyle_ = style;
+    applyWindowFlags();
+}
+
+void Form::setControlBox(bool on) {
+    controlBox_ = on;
+    applyWindowFlags();
+}
+
+void Form::setMinButton(bool on) {
+    minButton_ = on;
+    applyWindowFlags();
+}
+
+void Form::setMaxButton(bool on) {
+    maxButton_ = on;
+    applyWindowFlags();
+}
+
+void Form::setCloseCommandAvailable(bool on) {
+    closeCommand_ = on;
+    applyWindowFlags();
+}
+
+void Form::applyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ == BorderNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox_) {
+            flags |= Qt::WindowSystemMenuHint;
+            if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
+            if (maxButton_ && borderStyle_ == BorderSizable) flags |= Qt::WindowMaximizeButtonHint;
+            if (closeCommand_) flags |= Qt::WindowCloseButtonHint;
+        }
+    }
+    if (widget_->windowFlags() == flags) return;
+    // Changing the flags hides a window; it comes back where it was.
+    const bool visible = widget_->isVisible();
+    widget_->setWindowFlags(flags);
+    widget_->move(outerPos_);
+    if (visible) widget_->show();
+    applyClientSize(client_, false);
+}
+
+void Form::setWindowState(int state) {
+    if (state < StateNormal || state > StateMaximized) rt::raise(rt::ErrInvalidPropertyValue);
+    if (state == windowState_) return;
+    windowState_ = state;
+    const Qt::WindowStates qtState = state == StateMinimized   ? Qt::WindowMinimized
+                                     : state == StateMaximized ? Qt::WindowMaximized
+                                                               : Qt::WindowNoState;
+    widget_->setWindowState(qtState);
+    Event handler = Resize;
+    raiseEvent(this, handler);
+}
+
+void Form::setMousePointer(int code) {
+    cursorFor(code, mouseIcon_);
+    pointer_ = code;
+    const auto cursor = ownCursor();
+    if (cursor)
+        widget_->setCursor(*cursor);
+    else
+        widget_->unsetCursor();
+}
+
+void Form::setMouseIcon(const CursorPicture& picture) {
+    mouseIcon_ = picture;
+    setMousePointer(pointer_);
+}
+
+std::optional<QCursor> Form::ownCursor() const { return cursorFor(pointer_, mouseIcon_); }
+
+// --- geometry --------------------------------------------------------------------------------
+
+QMargins Form::framePixels() const {
+    if (borderStyle_ == BorderNone) return {};
+    return QMargins(FrameSidePixels, FrameTopPixels, FrameSidePixels, FrameBottomPixels);
+}
+
+QSize Form::outerPixels() const {
+    const QMargins frame = framePixels();
+    return client_ + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+QSize Form::clientFromOuter(QSize outer) const {
+    const QMargins frame = framePixels();
+    return (outer - QSize(frame.left() + frame.right(), frame.top() + frame.bottom())).expandedTo(QSize(0, 0));
+}
+
+double Form::Left() const { return twipsFromPixels(outerPos_.x()); }
+double Form::Top() const { return twipsFromPixels(outerPos_.y()); }
+double Form::Width() const { return twipsFromPixels(outerPixels().width()); }
+double Form::Height() const { return twipsFromPixels(outerPixels().height()); }
+
+void Form::requireSizable() const {
+    if (windowState_ != StateNormal)
+        rt::raise(ErrCantSizeMinimized, QStringLiteral("Can't move or size a minimized or maximized window"));
+}
+
+void Form::setLeft(double twips) { Move(twips, Top()); }
+void Form::setTop(double twips) { Move(Left(), twips); }
+void Form::setWidth(double twips) { Move(Left(), Top(), twips, std::nullopt); }
+void Form::setHeight(double twips) { Move(Left(), Top(), std::nullopt, twips); }
+
+void Form::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
+    requireSizable();
+    if ((width && *width < 0) || (height && *height < 0)) rt::raise(rt::ErrInvalidPropertyValue);
+    const QPoint pos(pixelsFromTwips(left), pixelsFromTwips(top));
+    if (pos != outerPos_) {
+        outerPos_ = pos;
+        widget_->move(outerPos_);
+    }
+    QSize outer = outerPixels();
+    if (width) outer.setWidth(pixelsFromTwips(*width));
+    if (height) outer.setHeight(pixelsFromTwips(*height));
+    applyClientSize(clientFromOuter(outer), true);
+}
+
+void Form::setClientSize(double widthTwips, double heightTwips) {
+    requireSizable();
+    applyClientSize(QSize(pixelsFromTwips(widthTwips), pixelsFromTwips(heightTwips)), true);
+}
+
+void Form::applyClientSize(QSize client, bool raiseResize) {
+    const bool changed = client != client_;
+    client_ = client;
+    if (borderStyle_ == BorderSizable) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        widget_->resize(client_);
+    } else {
+        widget_->setFixedSize(client_);
+    }
+    resizeImage(client_);
+    if (changed && raiseResize) {
+        Event handler = Resize;
+        raiseEvent(this, handler);
+    }
+}
+
+// --- events from the desktop -----------------------------------------------------------------
+
+bool Form::hostEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Close:
+        closeRequested(event);
+        return true;
+    case QEvent::WindowStateChange:
+        stateChangedByDesktop();
+        return false;
+    case QEvent::Move:
+        if (widget_->isVisible()) outerPos_ = widget_->pos();
+        return false;
+    case QEvent::Resize: {
+        // Only a size the user dragged is news; sizes set by code raised Resize already.
+        const QSize size = widget_->size();
+        if (size != client_ && widget_->isVisible()) {
+            client_ = size;
+            resizeImage(client_);
+            Event handler = Resize;
+            dispatchEvent(this, handler);
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+void Form::closeRequested(QEvent* event) {
+    event->ignore();   // the window goes only through Unload
+    if (!closeCommand_) return;
+    dispatchEvent(this, [this] { forms::Unload(*this, UnloadFromControlMenu); });
+}
+
+void Form::stateChangedByDesktop() {
+    const Qt::WindowStates qt = widget_->windowState();
+    const int state = qt.testFlag(Qt::WindowMinimized)   ? StateMinimized
+                      : qt.testFlag(Qt::WindowMaximized) ? StateMaximized
+                                                         : StateNormal;
+    if (state == windowState_) return;   // set by code, which raised Resize itself
+    windowState_ = state;
+    Event handler = Resize;
+    dispatchEvent(this, handler);
+}
+
+void Form::deliverMouseMove(int button, int shift, int xPixels, int yPixels) {
+    const double x = toUnit(twipsFromPixels(xPixels), ScaleMode());
+    const double y = toUnit(twipsFromPixels(yPixels), ScaleMode());
+    MouseEvent handler = MouseMove;
+    if (handler) dispatchEvent(this, [&] { handler(button, shift, x, y); });
+}
+
+void Form::ownMouseDown(int button, int shift, double x, double y) {
+    MouseEvent handler = MouseDown;
+    if (handler) dispatchEvent(this, [&] { handler(button, shift, x, y); });
+}
+
+void Form::ownMouseMove(int button, int shift, double x, double y) {
+    MouseEvent handler = MouseMove;
+    if (handler) dispatchEvent(this, [&] { handler(button, shift, x, y); });
+}
+
+void Form::ownMouseUp(int button, int shift, double x, double y) {
+    MouseEvent handler = MouseUp;
+    if (handler) dispatchEvent(this, [&] { handler(button, shift, x, y); });
+}
+
+void Form::ownClick() {
+    Event handler = Click;
+    dispatchEvent(this, handler);
+}
+
+void Form::paintHost(QPainter& painter, const QRect& exposed) {
+    if (Paint && !AutoRedraw()) {
+        Event handler = Paint;
+        dispatchEvent(this, handler);
+    }
+    paintSurface(painter, exposed);
+}
+
+}  // namespace forms

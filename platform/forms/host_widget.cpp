@@ -1,0 +1,43 @@
+#include "forms/host_widget.h"
+
+#include "forms/container.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace forms {
+
+HostWidget::HostWidget(Container* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    setMouseTracking(true);   // lightweight children see the pointer move without a button
+}
+
+bool HostWidget::event(QEvent* event) {
+    if (owner_->hostEvent(event)) return true;
+    if (event->type() == QEvent::ToolTip) {
+        owner_->routeToolTip(static_cast<QHelpEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void HostWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    owner_->paintHost(painter, event->rect());
+}
+
+void HostWidget::mousePressEvent(QMouseEvent* event) { owner_->routeMousePress(event); }
+
+// The second press of a double click is a press like the first: each gives a Click.
+void HostWidget::mouseDoubleClickEvent(QMouseEvent* event) { owner_->routeMousePress(event); }
+
+void HostWidget::mouseMoveEvent(QMouseEvent* event) { owner_->routeMouseMove(event); }
+
+void HostWidget::mouseReleaseEvent(QMouseEvent* event) { owner_->routeMouseRelease(event); }
+
+void HostWidget::leaveEvent(QEvent* event) {
+    owner_->routeLeave();
+    QWidget::leaveEvent(event);
+}
+
+}  // namespace forms

@@ -1,0 +1,113 @@
+#include "forms/label.h"
+
+#include "forms/dispatch.h"
+#include "runtime/errors.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <climits>
+
+namespace forms {
+
+Label::Label(Container* container, const Rect& place) : LightweightControl(container, place) {}
+
+int Label::textFlags() const {
+    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    flags |= alignment_ == AlignRight ? Qt::AlignRight : alignment_ == AlignCenter ? Qt::AlignHCenter
+                                                                                    : Qt::AlignLeft;
+    flags |= useMnemonic_ ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+    return flags;
+}
+
+void Label::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    if (autoSize_) fitToText();
+    repaintArea(pixelRect());
+    Event handler = Change;
+    raiseEvent(form(), handler);
+}
+
+void Label::setAlignment(int alignment) {
+    if (alignment < 0 || alignment > 2) rt::raise(rt::ErrInvalidPropertyValue);
+    alignment_ = alignment;
+    lookChanged();
+}
+
+void Label::setBackStyle(int style) {
+    if (style != BackTransparent && style != BackOpaque) rt::raise(rt::ErrInvalidPropertyValue);
+    backStyle_ = style;
+    lookChanged();
+}
+
+void Label::setBorderStyle(int style) {
+    if (style != 0 && style != 1) rt::raise(rt::ErrInvalidPropertyValue);
+    borderStyle_ = style;
+    if (autoSize_) fitToText();
+    lookChanged();
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (autoSize_) fitToText();
+}
+
+void Label::setWordWrap(bool on) {
+    wordWrap_ = on;
+    if (autoSize_) fitToText();
+    lookChanged();
+}
+
+void Label::setUseMnemonic(bool on) {
+    useMnemonic_ = on;
+    if (autoSize_) fitToText();
+    lookChanged();
+}
+
+void Label::lookChanged() {
+    if (autoSize_) fitToText();
+    LightweightControl::lookChanged();
+}
+
+// The size of the text in whole pixels: the widest line and one line height per line, or, with
+// WordWrap, the present width and the height of the wrapped text.
+void Label::fitToText() {
+    const QFontMetrics metrics(Font().toQFont());
+    const int border = borderStyle_ == 1 ? 2 : 0;
+    const int flags = textFlags();
+    QRect bounds;
+    if (wordWrap_) {
+        const int width = std::max(1, pixelRect().width() - border);
+        bounds = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 4), flags, caption_);
+        bounds.setWidth(width);
+    } else {
+        bounds = metrics.boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4),
+                                      (flags & ~Qt::TextWordWrap), caption_);
+    }
+    const int lineHeight = metrics.height();
+    const int height = caption_.isEmpty() ? lineHeight : std::max(lineHeight, bounds.height());
+    const int width = caption_.isEmpty() && !wordWrap_ ? 0 : bounds.width();
+    Rect place = twipsRect();
+    place.width = twipsFromPixels(width + border);
+    place.height = twipsFromPixels(height + border);
+    setPlaceTwips(place);
+}
+
+void Label::paint(QPainter& painter) const {
+    const QRect r = pixelRect();
+    if (r.isEmpty()) return;
+    painter.setClipRect(r, Qt::IntersectClip);
+    if (backStyle_ == BackOpaque) painter.fillRect(r, rt::toQColor(BackColor()));
+    QRect text = r;
+    if (borderStyle_ == 1) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        text = r.adjusted(1, 1, -1, -1);
+    }
+    painter.setFont(Font().toQFont());
+    // A disabled label (or one in a disabled frame) draws its text greyed.
+    painter.setPen(effectiveEnabled() ? rt::toQColor(ForeColor()) : rt::toQColor(rt::GrayText));
+    painter.drawText(text, textFlags(), caption_);
+}
+
+}  // namespace forms
