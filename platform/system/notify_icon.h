@@ -1,0 +1,60 @@
+#pragma once
+// Notification-area icons: add, change and remove a window's icon with its tip, and pass the
+// icon's mouse events to the window as the mouse messages it asked for.
+#include "runtime/handles.h"
+#include "system/icon_handles.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace sys {
+
+constexpr uint32_t NIM_ADD = 0;
+constexpr uint32_t NIM_MODIFY = 1;
+constexpr uint32_t NIM_DELETE = 2;
+
+constexpr uint32_t NIF_MESSAGE = 1;
+constexpr uint32_t NIF_ICON = 2;
+constexpr uint32_t NIF_TIP = 4;
+
+constexpr uint32_t WM_MOUSEMOVE = 0x0200;
+constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
+constexpr uint32_t WM_LBUTTONUP = 0x0202;
+constexpr uint32_t WM_LBUTTONDBLCLK = 0x0203;
+constexpr uint32_t WM_RBUTTONDOWN = 0x0204;
+constexpr uint32_t WM_RBUTTONUP = 0x0205;
+constexpr uint32_t WM_MBUTTONDOWN = 0x0207;
+constexpr uint32_t WM_MBUTTONUP = 0x0208;
+
+#pragma pack(push, 1)
+struct NOTIFYICONDATA {
+    uint32_t cbSize;            // 88
+    rt::Hwnd hWnd;              // the owning window; with uID it names the icon
+    uint32_t uID;
+    uint32_t uFlags;            // NIF_* : which of the three fields below count
+    uint32_t uCallbackMessage;  // the message the window gets for mouse events on the icon
+    HICON hIcon;
+    char szTip[64];             // Windows-1252 text up to the first NUL
+};
+#pragma pack(pop)
+static_assert(sizeof(NOTIFYICONDATA) == 88);
+
+// NIM_ADD adds the icon (fails where no notification area exists, for an unknown window, or an
+// icon that is already there), NIM_MODIFY changes the fields its flags name, NIM_DELETE removes
+// it. 1 on success, 0 on failure. An icon also goes when its window is destroyed.
+int32_t Shell_NotifyIconA(uint32_t message, const NOTIFYICONDATA* data);
+
+// A click on an icon whose record carries NIF_MESSAGE sends its window the callback message
+// with the mouse message (left click: 513 then 514; double-click: 515, 514; right click: 516,
+// 517; middle click: 519, 520), one after the other, from the event loop.
+//
+// By default a callback message of WM_MOUSEMOVE (512) reaches the window as a Qt mouse move at
+// (mouse message, 0) in pixels, with no button held: the window's MouseMove then sees X = the
+// message number × 15 twips, as the original platform delivered it. The widget must track the
+// mouse (QWidget::setMouseTracking) for Qt to deliver a move without a button. The forms layer
+// can take the messages itself by installing a receiver; an empty one restores the default.
+using NotifyMessageReceiver =
+    std::function<void(rt::Hwnd window, uint32_t callbackMessage, uint32_t iconId, uint32_t mouseMessage)>;
+void setNotifyMessageReceiver(NotifyMessageReceiver receiver);
+
+}  // namespace sys
