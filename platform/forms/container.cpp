@@ -181,7 +181,7 @@ void Container::routeMouseRelease(QMouseEvent* event) {
     const QRegion mask = hostWidget()->mask();
     if (!hostWidget()->rect().contains(local) || (!mask.isEmpty() && !mask.contains(local))) return;
     QWidget* child = hostWidget()->childAt(local);
-    if (child && child != hostWidget()) return;   // a windowed control lies there
+    if (child && child != hostWidget() && child->isEnabled()) return;   // a windowed control lies there
     if (lightweightAt(p) != target) return;
     if (target) {
         Event handler = static_cast<LightweightControl*>(target)->Click;

@@ -22,6 +22,9 @@ namespace {
 
 constexpr int ErrCantSizeMinimized = 384;
 
+// The offscreen platform (tests) has no window manager: no stacking or size hints to pass on.
+bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
 // Every windowed control of the window, through frames, picture boxes and custom controls.
 void collectWindowed(const Container& container, std::vector<WindowedControl*>& out) {
     for (Control* control : container.windowedControls()) {
@@ -79,7 +82,8 @@ void Form::Show() {
         widget_->showMaximized();
     else
         widget_->show();
-    widget_->raise();
+    // Offscreen there is no stacking of windows to change (and the platform says so).
+    if (!offscreen()) widget_->raise();
     widget_->activateWindow();
 }
 
@@ -253,7 +257,7 @@ void Form::setClientSize(double widthTwips, double heightTwips) {
 void Form::applyClientSize(QSize client, bool raiseResize) {
     const bool changed = client != client_;
     client_ = client;
-    if (borderStyle_ == BorderSizable) {
+    if (borderStyle_ == BorderSizable || offscreen()) {
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         widget_->resize(client_);

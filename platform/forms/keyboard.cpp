@@ -68,15 +68,13 @@ int keyAscii(const QKeyEvent& event) {
     case Qt::Key_Tab: return 9;
     default: break;
     }
+    // Ctrl with a letter types the letter's control character (Ctrl+P is 16), whatever text
+    // the desktop reports with it.
+    if (event.modifiers().testFlag(Qt::ControlModifier) && !event.modifiers().testFlag(Qt::AltModifier) &&
+        event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return event.key() - Qt::Key_A + 1;
     const QString text = event.text();
-    if (text.isEmpty()) {
-        // Ctrl with a letter types the letter's control character even where the platform
-        // reports no text for it.
-        if (event.modifiers().testFlag(Qt::ControlModifier) && event.key() >= Qt::Key_A &&
-            event.key() <= Qt::Key_Z)
-            return event.key() - Qt::Key_A + 1;
-        return 0;
-    }
+    if (text.isEmpty()) return 0;
     const char16_t unit = text.at(0).unicode();
     if (unit < 32 || (unit >= 127 && unit < 160)) return unit < 32 ? unit : 0;
     const QByteArray latin = text.left(1).toLatin1();

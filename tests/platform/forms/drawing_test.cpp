@@ -1,0 +1,96 @@
+// Drawing surfaces: points set and read, lines with a width, text in the surface's font, clear,
+// and what the widget shows.
+#include "forms_fixture.h"
+
+#include <QWidget>
+
+namespace {
+
+class Canvas : public forms::Form {
+public:
+    forms::PictureBox box{this, {.left = 3000, .top = 0, .width = 1530, .height = 1530}};
+    Canvas() {
+        setBorderStyle(forms::BorderNone);
+        setClientSize(3000, 1500);   // 200 x 100 pixels
+        setScaleMode(forms::ScalePixels);
+        setBackColor(0);
+        setForeColor(0xFFFFFF);
+        setFont(forms::Font{.name = "Arial", .size = 24, .bold = true});
+    }
+};
+
+TEST_F(FormsTest, PixelsDrawnReadBackAndOutsideReadsAsNotBlack) {
+    auto& window = forms::the<Canvas>();
+    EXPECT_EQ(window.Point(10, 10), 0);
+    window.PSet(10, 10);
+    window.PSet(11, 10, rt::RGB(255, 0, 0));
+    EXPECT_EQ(window.Point(10, 10), 0xFFFFFF);
+    EXPECT_EQ(window.Point(11, 10), 0x0000FF);   // &H00BBGGRR
+    EXPECT_EQ(window.Point(12, 10), 0);
+    for (auto [x, y] : {std::pair{-1, 5}, {200, 5}, {5, -1}, {5, 100}}) EXPECT_EQ(window.Point(x, y), -1);
+    EXPECT_EQ(window.Point(199, 99), 0);
+
+    // The widget shows what was drawn.
+    window.Show();
+    const QImage shown = window.widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(11, 10), QColor(255, 0, 0));
+
+    window.Cls();
+    EXPECT_EQ(window.Point(10, 10), 0);
+    EXPECT_DOUBLE_EQ(window.CurrentX(), 0);
+}
+
+TEST_F(FormsTest, LinesHaveTheDrawWidthAndMoveTheCurrentPoint) {
+    auto& window = forms::the<Canvas>();
+    window.setDrawWidth(5);
+    window.Line(100, 10, 100, 60, 0x00FF00);
+    EXPECT_DOUBLE_EQ(window.CurrentX(), 100);
+    EXPECT_DOUBLE_EQ(window.CurrentY(), 60);
+    EXPECT_EQ(window.Point(100, 30), 0x00FF00);
+    EXPECT_EQ(window.Point(102, 30), 0x00FF00);   // five pixels wide
+    EXPECT_EQ(window.Point(104, 30), 0);
+    window.setDrawWidth(1);
+    window.LineTo(150, 60);
+    EXPECT_EQ(window.Point(125, 60), 0xFFFFFF);
+    EXPECT_EQ(window.Point(125, 61), 0);
+    EXPECT_THROW(window.setDrawWidth(0), rt::RuntimeError);
+}
+
+TEST_F(FormsTest, TextIsWrittenInTheSurfacesFontAtTheCurrentPoint) {
+    auto& window = forms::the<Canvas>();
+    const QString title = "VERSION 3.0";
+    const double width = window.TextWidth(title);
+    const double height = window.TextHeight(title);
+    // Arial 24 pt bold is 32 pixels high at 96 dpi.
+    EXPECT_NEAR(height, 37, 3);
+    EXPECT_GT(width, 150);
+    window.setCurrentX(10);
+    window.setCurrentY(20);
+    window.Print(title);
+    EXPECT_DOUBLE_EQ(window.CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(window.CurrentY(), 20 + height);
+    int lit = 0;
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 100; ++y) lit += window.Point(x, y) == 0xFFFFFF;
+    EXPECT_GT(lit, 100);
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(window.Point(x, 35), 0) << x;   // nothing left of it
+    // In twips the same text measures fifteen times as much.
+    window.setScaleMode(forms::ScaleTwips);
+    EXPECT_DOUBLE_EQ(window.TextWidth(title), width * 15);
+}
+
+TEST_F(FormsTest, APictureBoxDrawsInsideItsBorderInItsOwnUnit) {
+    auto& window = forms::the<Canvas>();
+    auto& box = window.box;
+    box.setBackColor(0x00FFFF);               // also clears to the new colour
+    EXPECT_DOUBLE_EQ(box.ScaleWidth(), 1530 - 4 * 15);   // a 2-pixel border on each side
+    box.PSet(0, 0, 0xFF0000);
+    EXPECT_EQ(box.Point(0, 0), 0xFF0000);
+    EXPECT_EQ(box.Point(15, 15), 0x00FFFF);
+    window.Show();
+    const QImage shown = box.widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(0, 0, 255));
+    EXPECT_EQ(shown.pixelColor(3, 3), QColor(255, 255, 0));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Every case starts and ends with no window loaded and with the boxes, End and the menus caught.
+#include "forms/forms.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class FormsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        forms::destroyAllWindows();
+        forms::setLastWindowUnloadedHandler({});
+        forms::setPopupMenuResponder({});
+        // Unloaded windows go away once the event loop is back.
+        QCoreApplication::processEvents();
+    }
+
+    testing_support::MsgBoxRecorder boxes;
+    testing_support::EndCatcher end;
+};
+
+// Sends a click to a point of a widget's client area (for lightweight controls: the window's
+// or container's widget).
+inline void clickAt(QWidget* widget, QPoint pixel, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(widget, button, Qt::NoModifier, pixel);
+}
+
+// The pixel at the middle of a lightweight control in its container's widget.
+inline QPoint middleOf(const forms::Control& control) { return control.pixelRect().center(); }

@@ -1,0 +1,171 @@
+// Single instances, Load on first reference, Unload (with cancel and deferred destruction), the
+// end of the program with the last window, and the fatal path of an uncaught error.
+#include "forms_fixture.h"
+
+#include <QWidget>
+
+namespace {
+
+int iconWindowLoads = 0;
+bool iconWindowGone = false;
+
+class IconWindow : public forms::Form {
+public:
+    IconWindow() {
+        QPixmap icon(32, 32);
+        icon.fill(Qt::yellow);
+        setIcon(icon);
+        Load = [] { ++iconWindowLoads; };
+    }
+    ~IconWindow() override { iconWindowGone = true; }
+};
+
+class IconReader : public forms::Form {
+public:
+    IconReader() {
+        Load = [this] { setIcon(forms::the<IconWindow>().Icon()); };
+    }
+};
+
+TEST_F(FormsTest, ReadingAWindowsIconLoadsItOnceAndLeavesItHidden) {
+    iconWindowLoads = 0;
+    EXPECT_FALSE(forms::isLoaded<IconWindow>());
+    forms::the<IconReader>().Show();
+    ASSERT_TRUE(forms::isLoaded<IconWindow>());
+    EXPECT_EQ(iconWindowLoads, 1);
+    EXPECT_FALSE(forms::the<IconWindow>().Visible());
+    EXPECT_EQ(forms::the<IconReader>().Icon().image().pixelColor(3, 3), QColor(Qt::yellow));
+    // Later references reach the same window without loading it again.
+    forms::the<IconWindow>().Show();
+    EXPECT_EQ(iconWindowLoads, 1);
+}
+
+// A window whose label unloads it from its own Click, then keeps using its members.
+class SelfUnloader : public forms::Form {
+public:
+    forms::Label closer{this, {.left = 0, .top = 0, .width = 1500, .height = 600}};
+    int unloadEvents = 0;
+    bool stillReadable = false;
+    static inline bool destroyed = false;
+
+    SelfUnloader() {
+        closer.setCaption("Close");
+        Unload = [this](int&) { ++unloadEvents; };
+        closer.Click = [this] {
+            forms::Unload(*this);
+            // The object outlives the Unload while its handler runs.
+            stillReadable = closer.Caption() == "Close" && !destroyed;
+        };
+    }
+    ~SelfUnloader() override { destroyed = true; }
+};
+
+TEST_F(FormsTest, AWindowUnloadsItselfInsideItsOwnClick) {
+    SelfUnloader::destroyed = false;
+    auto& first = forms::the<SelfUnloader>();
+    first.Show();
+    clickAt(first.widget(), middleOf(first.closer));
+
+    EXPECT_TRUE(first.stillReadable);
+    EXPECT_EQ(first.unloadEvents, 1);
+    EXPECT_FALSE(forms::isLoaded<SelfUnloader>());
+    EXPECT_FALSE(SelfUnloader::destroyed);   // not before the event loop is back
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SelfUnloader::destroyed);
+
+    // The next reference makes a fresh window.
+    SelfUnloader::destroyed = false;
+    auto& second = forms::the<SelfUnloader>();
+    EXPECT_EQ(second.unloadEvents, 0);
+    EXPECT_FALSE(second.Visible());
+}
+
+class Refuser : public forms::Form {
+public:
+    int refuse = 1;
+    std::vector<std::string> events;
+    Refuser() {
+        QueryUnload = [this](int& Cancel, int UnloadMode) {
+            events.push_back("QueryUnload " + std::to_string(UnloadMode));
+            Cancel = refuse;
+        };
+        Unload = [this](int&) { events.push_back("Unload"); };
+    }
+};
+
+TEST_F(FormsTest, QueryUnloadMayKeepTheWindowAndTheCloseBoxAsksToo) {
+    auto& window = forms::the<Refuser>();
+    window.Show();
+    EXPECT_FALSE(forms::Unload(window));
+    EXPECT_TRUE(forms::isLoaded<Refuser>());
+    EXPECT_TRUE(window.Visible());
+
+    window.refuse = 0;
+    window.widget()->close();   // the desktop's close request
+    EXPECT_FALSE(forms::isLoaded<Refuser>());
+    EXPECT_EQ(window.events, (std::vector<std::string>{"QueryUnload 1", "QueryUnload 0", "Unload"}));
+}
+
+class NoCloseWindow : public forms::Form {
+public:
+    NoCloseWindow() { setCloseCommandAvailable(false); }
+};
+
+TEST_F(FormsTest, WithoutTheCloseCommandCloseRequestsAreIgnored) {
+    auto& window = forms::the<NoCloseWindow>();
+    window.Show();
+    EXPECT_FALSE(window.widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    window.widget()->close();
+    EXPECT_TRUE(forms::isLoaded<NoCloseWindow>());
+    EXPECT_TRUE(window.Visible());
+}
+
+class FirstWindow : public forms::Form {};
+class SecondWindow : public forms::Form {};
+
+TEST_F(FormsTest, TheProgramEndsWhenTheLastWindowUnloads) {
+    int ends = 0;
+    forms::setLastWindowUnloadedHandler([&] { ++ends; });
+    forms::the<FirstWindow>().Show();
+    forms::Load<SecondWindow>();   // hidden windows count as loaded
+    forms::Unload(forms::the<FirstWindow>());
+    EXPECT_EQ(ends, 0);
+    forms::Unload(forms::the<SecondWindow>());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(forms::loadedWindowCount(), 0);
+}
+
+class FailingWindow : public forms::Form {
+public:
+    forms::Label target{this, {.left = 0, .top = 0, .width = 1500, .height = 600}};
+    bool after = false;
+    FailingWindow() {
+        target.Click = [this] {
+            rt::raise(rt::ErrOverflow);
+            after = true;
+        };
+        Resize = [] { rt::raise(rt::ErrInvalidPropertyValue); };
+    }
+};
+
+TEST_F(FormsTest, AnErrorFromTheEventLoopIsFatalOneFromCodeReachesTheCaller) {
+    auto& window = forms::the<FailingWindow>();
+    window.Show();
+    clickAt(window.widget(), middleOf(window.target));   // must not throw into Qt
+    EXPECT_FALSE(window.after);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt, "Run-time error '6':\n\nOverflow");
+    EXPECT_EQ(boxes.calls()[0].caption, "TUNEWELL");
+    EXPECT_EQ(end.count(), 1);
+
+    // Resize raised by a size change in code: the caller sees the error.
+    try {
+        window.setWidth(6000);
+        FAIL() << "the Resize handler's error did not reach the caller";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 380);
+    }
+    EXPECT_EQ(end.count(), 1);
+}
+
+}  // namespace
