@@ -7,6 +7,7 @@
 // The window keeps the HostedControl (e.g. as a std::unique_ptr member named like the control)
 // and destroys it when it unloads; that closes the control's window and releases the object.
 #include "com/control.h"
+#include "com/control_binding.h"
 #include "com/dispatch.h"
 #include "com/events.h"
 #include "com/guid.h"
@@ -26,14 +27,14 @@ namespace com {
 
 // What a window description stores for one placed control.
 struct ControlDescription {
-    QString name;                  // "Volumesl"
+    QString name{};                // "Volumesl"
     int index = -1;                // position in a control array; -1 when not in one
     double left = 0, top = 0, width = 0, height = 0;   // twips, in the container
     bool visible = true;
     bool enabled = true;
-    QString toolTipText;
+    QString toolTipText{};
     int tabIndex = 0;
-    PropertyBag properties;        // the control's own stored design values
+    PropertyBag properties{};      // the control's own stored design values
     bool newInstance = false;      // true: a newly placed control (InitProperties, no stored values)
 };
 
@@ -83,8 +84,10 @@ public:
     Variant call(const QString& name, std::span<Variant> args = {});
 
     // Binds the window's handler of an event of the control (by name or dispatch id); the handler
-    // receives the arguments by reference. A run-time error that escapes a handler takes the
-    // program's fatal path. Raises 459 for an event the control does not have.
+    // receives the arguments by reference. Raises 459 for an event the control does not have.
+    // A run-time error escaping a handler goes back to the host's code when the event was raised
+    // inside one of its calls into the control (get, put, call); an event from the control's own
+    // input has no such caller, and the error takes the program's fatal path.
     void on(const QString& event, EventHandler handler);
     void on(const QString& event, std::function<void()> handler);
     void on(DispId event, EventHandler handler);
@@ -92,38 +95,25 @@ public:
     // The control's current design values (its WriteProperties), e.g. for a designer.
     PropertyBag save();
     // Names the control reported through PropertyChanged, oldest first.
-    const QStringList& changedProperties() const { return changed_; }
+    const QStringList& changedProperties() const;
 
     void setAmbient(const AmbientProperties& ambient);
-    const AmbientProperties& ambient() const { return ambient_; }
+    const AmbientProperties& ambient() const;
 
-    IDispatch* dispatch() const { return dispatch_.get(); }
-    IUnknown* object() const { return object_.get(); }
+    IDispatch* dispatch() const;
+    IUnknown* object() const;
     QWidget* widget() const;
-    const ClassInfo* classInfo() const { return classInfo_; }
+    const ClassInfo* classInfo() const;
 
 private:
-    class Site;
     HostedControl();
-    void attach(QWidget* container, const Guid& clsid, const ControlDescription& description);
     void applyGeometry(int x, int y, int w, int h);
 
     QString name_;
     int index_ = -1;
     int tabIndex_ = 0;
     bool visible_ = true;
-    AmbientProperties ambient_;
-    QStringList changed_;
-
-    Ptr<IUnknown> object_;
-    Ptr<IDispatch> dispatch_;
-    Ptr<IControl> control_;
-    Ptr<IEventSource> events_;
-    const ClassInfo* classInfo_ = nullptr;
-    Ptr<Site> site_;
-    Ptr<EventSink> sink_;
-    uint32_t sinkCookie_ = 0;
-    QPointer<QWidget> widget_;
+    std::unique_ptr<ControlBinding> binding_;
 };
 
 }  // namespace com

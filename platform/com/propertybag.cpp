@@ -75,7 +75,7 @@ bool operator==(const PropertyBag& a, const PropertyBag& b) {
     if (a.entries_.size() != b.entries_.size()) return false;
     for (const auto& [name, value] : a.entries_) {
         const auto it = b.find(name);
-        if (it == b.entries_.end() || !(it->second == value)) return false;
+        if (it == b.entries_.end() || !it->second.sameValue(value)) return false;
     }
     return true;
 }

@@ -65,6 +65,7 @@ public:
     uint32_t AddRef() override { return 1; }
     uint32_t Release() override { return 1; }
 
+    // The same keys with the same values (Variant::sameValue), in any order.
     friend bool operator==(const PropertyBag& a, const PropertyBag& b);
 
 private:

@@ -57,7 +57,7 @@ void UserControl::RaiseEvent(const QString& event, std::span<Variant> args) {
     if (it == handlers_.end()) return;
     // A copy: a handler may bind further handlers while the event runs.
     const std::vector<EventHandler> handlers = it->second;
-    for (const EventHandler& handler : handlers) rt::runHandler([&] { handler(args); });
+    for (const EventHandler& handler : handlers) handler(args);
 }
 
 }  // namespace com

@@ -33,7 +33,9 @@ public:
     void load(const PropertyBag& bag);     // a stored control: ReadProperties
     PropertyBag save();                    // WriteProperties into a new bag
     // Binds a handler (arguments by reference); raises 459 for an event the control lacks.
-    // A run-time error that escapes a handler takes the program's fatal path.
+    // A run-time error that escapes a handler goes back through RaiseEvent to whatever made the
+    // control raise the event: the host's code that set a property, or the control's input
+    // handling, which the forms layer runs through its dispatch point (the fatal path).
     void on(const QString& event, EventHandler handler);
     void on(const QString& event, std::function<void()> handler);
     // Called with the name each time the control reports a change of its design state.

@@ -1,6 +1,5 @@
 // The user-control model on a small control written the way the compiled-in controls are.
 #include "com/usercontrol.h"
-#include "runtime/end.h"
 #include "runtime/errors.h"
 #include "test_support.h"
 
@@ -126,15 +125,17 @@ TEST(UserControl, EventsReachTheBoundHandlersWithArgumentsByReference) {
     }
 }
 
-TEST(UserControl, AnErrorEscapingAHandlerTakesTheFatalPath) {
+TEST(UserControl, AnErrorEscapingAHandlerGoesBackToWhatRaisedTheEvent) {
     testing_support::MsgBoxRecorder boxes;
-    testing_support::EndCatcher end;
     Level level;
     level.on("Change", [] { rt::raise(rt::ErrOverflow); });
-    EXPECT_THROW(level.setValue(5), rt::EndSignal);
-    ASSERT_EQ(boxes.calls().size(), 1u);
-    EXPECT_TRUE(boxes.calls()[0].prompt.startsWith("Run-time error '6':"));
-    EXPECT_EQ(end.count(), 1);
+    try {
+        level.setValue(5);   // the host's assignment gets the handler's error
+        ADD_FAILURE() << "no error";
+    } catch (const rt::RuntimeError& e) {
+        EXPECT_EQ(e.number(), rt::ErrOverflow);
+    }
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 }  // namespace
