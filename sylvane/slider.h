@@ -75,9 +75,11 @@ public:
     void Resize();
 
     // Until its host has had the stored values read, a control keeps the size the host gives
-    // as it is: the size rules depend on the stored style. Released by the host's first read.
+    // as it is: the size rules depend on the stored style. Released by the host's first read,
+    // or at the latest when the control first shows.
     void holdLayout() { layoutHeld_ = true; }
     void releaseLayout() { layoutHeld_ = false; }
+    bool layoutHeld() const { return layoutHeld_; }
 
     // Applies stored design values through the setters, in the order the keys are stored.
     void ReadProperties(const SliderDesignValues& stored);

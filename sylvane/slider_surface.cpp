@@ -59,6 +59,13 @@ void SliderSurface::resizeEvent(QResizeEvent*) {
     rt::runHandler([&] { slider_.Resize(); });
 }
 
+// A host that shows the control without having had its values read gets the size rules now.
+void SliderSurface::showEvent(QShowEvent*) {
+    if (!slider_.layoutHeld()) return;
+    slider_.releaseLayout();
+    rt::runHandler([&] { slider_.Resize(); });
+}
+
 void SliderSurface::keyPressEvent(QKeyEvent* event) {
     rt::runHandler([&] { slider_.KeyDown(keyCode(event->key()), shiftNumber(event->modifiers())); });
 }

@@ -3,6 +3,12 @@
 #include "sylvane_host.h"
 #include "test_support.h"
 
+#include "com/control.h"
+#include "com/dispatch.h"
+#include "com/loader.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -125,6 +131,12 @@ TEST(SliderInput, ClickWithoutMovingRaisesMouseUpAndClickOnly) {
     host.release({150, 10});
     EXPECT_EQ(host.get(dispid::Value), 50);
     EXPECT_EQ(host.takeEvents(), (QStringList{"MouseUp 1 0 2250 150", "Click"}));
+    // The second press of a double click is no click.
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(150, 10), host.widget()->mapToGlobal(QPointF(150, 10)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(host.widget(), &twice);
+    host.release({150, 10});
+    EXPECT_EQ(host.takeEvents(), (QStringList{"MouseUp 1 0 2250 150"}));
 }
 
 TEST(SliderInput, MouseUpPassesButtonShiftAndTwipsUnchanged) {
@@ -156,6 +168,22 @@ TEST(SliderInput, StyleTurnsTheSliderAndResizeKeepsItsLimits) {
     host.control().move(150, 150, 3000, 150);
     EXPECT_EQ(host.control().width(), 300);
     EXPECT_EQ(host.control().height(), 945);
+}
+
+// A host that places and shows the control without having its values read still gets a slider
+// that keeps the size rules.
+TEST(SliderInput, ControlShownWithoutStoredValuesKeepsTheSizeRules) {
+    useTestRegistry();
+    auto slider = com::createObject<com::IControl>(*com::Guid::parse(QString(SliderClassId)));
+    QWidget window;
+    QWidget* shown = slider->createWidget(&window);
+    shown->setGeometry(10, 10, 30, 50);
+    window.show();
+    shown->show();
+    EXPECT_EQ(shown->size(), QSize(63, 20));
+    com::putProperty(slider.query<com::IDispatch>().get(), dispid::Style, 1);
+    EXPECT_EQ(shown->size(), QSize(20, 63));
+    slider->close();
 }
 
 TEST(SliderInput, StyleAndTheSwitchesRaiseNoChange) {
