@@ -1,0 +1,30 @@
+#pragma once
+// How every libmpv player of the program is set up: sound only, no configuration files, no
+// scripts, no window, a bounded network wait, and the audio outputs to try.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+struct mpv_handle;
+
+namespace media {
+
+using MpvOption = QPair<QByteArray, QByteArray>;
+
+// The audio outputs libmpv tries, in order: the desktop's sound servers first, silence last so
+// that a machine without a sound device still "plays". The environment variable
+// TUNEWELL_AUDIO_OUTPUT replaces the list (headless runs set "null").
+QByteArray audioOutput();
+
+// Tests: replace the audio outputs, and add options, for the players created from now on
+// (for example ao-null-untimed=yes to play a file at once). Empty arguments restore the defaults.
+void setAudioOutputForTests(const QByteArray& outputs);
+void setExtraOptionsForTests(const QList<MpvOption>& options);
+
+// The whole option set for a new player, in the order it is applied.
+QList<MpvOption> playerOptions();
+
+// Applies playerOptions() to a handle that is not initialised yet.
+void applyPlayerOptions(mpv_handle* handle);
+
+}  // namespace media

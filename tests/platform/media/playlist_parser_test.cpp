@@ -1,0 +1,97 @@
+#include "media/playlist_kind.h"
+#include "media/playlist_parser.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+using media::PlaylistKind;
+using media::parsePlaylist;
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    PlaylistKind kind;
+    QByteArray data;
+    QStringList entries;
+};
+
+class PlaylistParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(PlaylistParse, FindsTheEntriesInOrder) {
+    const ParseCase& c = GetParam();
+    EXPECT_EQ(parsePlaylist(c.kind, c.data), c.entries);
+}
+
+QByteArray utf16WithBom(const QString& text) {
+    QByteArray data("\xFF\xFE", 2);
+    data.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return data;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Playlists, PlaylistParse,
+    ::testing::Values(
+        ParseCase{"AsxAnyCaseAndQuotes", PlaylistKind::Asx,
+                  "<ASX version=\"3.0\"><Entry><REF HREF=\"http://a/1\"/></Entry>\n"
+                  "<entry><Ref href='mms://b/2' /></entry><entry><ref Href=http://c/3></entry></ASX>",
+                  {"http://a/1", "mms://b/2", "http://c/3"}},
+        ParseCase{"AsxEntitiesBlanksAndBareAmpersands", PlaylistKind::Asx,
+                  "<asx><entry><ref href=\"  http://a/x?b=1&amp;c=2&d=3&#x41;  \"/></entry></asx>",
+                  {"http://a/x?b=1&c=2&d=3A"}},
+        ParseCase{"AsxSkipsCommentsAndOtherTags", PlaylistKind::Asx,
+                  "<asx><!-- <ref href=\"http://hidden/\"/> --><title>ref</title><reference href=\"x\"/>"
+                  "<moreinfo href=\"http://info/\"/><entryref href=\"http://next/list.asx\"/></asx>",
+                  {"http://next/list.asx"}},
+        ParseCase{"AsxBrokenXmlStillGivesItsRef", PlaylistKind::Asx,
+                  "<asx><entry><ref href=\"http://a/1\"<title>unclosed</asx",
+                  {"http://a/1"}},
+        ParseCase{"AsxWithoutEntry", PlaylistKind::Asx, "<asx version=\"3.0\"><title>none</title></asx>", {}},
+        ParseCase{"AsxNotXmlAtAll", PlaylistKind::Asx, "\x01\x02<<<>>>&&&<ref", {}},
+        ParseCase{"AsxUtf16", PlaylistKind::Asx, utf16WithBom("<asx><ref href=\"http://a/\u00e9\"/></asx>"),
+                  {QStringLiteral("http://a/\u00e9")}},
+        ParseCase{"ReferenceListOrderedByNumberAsMmsh", PlaylistKind::Asx,
+                  "[Reference]\r\nRef2=http://b/2?MSWMExt=.asf\r\nref1 = HTTP://a/1\r\nRef3=mms://c/3\r\nx=1\r\n",
+                  {"mmsh://a/1", "mmsh://b/2?MSWMExt=.asf", "mms://c/3"}},
+        ParseCase{"Wpl", PlaylistKind::Wpl,
+                  "<?wpl version=\"1.0\"?><smil><body><seq><media src=\"a.mp3\"/><MEDIA SRC=\"http://b/\"/></seq></body></smil>",
+                  {"a.mp3", "http://b/"}},
+        ParseCase{"RamLinesCommentsAndInstructions", PlaylistKind::Ram,
+                  "# comment\r\n\r\n  rtsp://a/1.rm  \n--stop--\nhttp://b/2\n",
+                  {"rtsp://a/1.rm", "http://b/2"}}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+TEST(PlaylistParse, HostileInputStaysLinear) {
+    // Tags that never close, by the hundred thousand: a quadratic scan would take minutes.
+    QByteArray data;
+    for (int i = 0; i < 60000; ++i) data += "<ref href";
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(parsePlaylist(PlaylistKind::Asx, data).isEmpty());
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+TEST(PlaylistKind, ByNameAndByContent) {
+    EXPECT_EQ(media::playlistKindForName("/x/LISTEN.ASX"), PlaylistKind::Asx);
+    EXPECT_EQ(media::playlistKindForName("a.wax"), PlaylistKind::Asx);
+    EXPECT_EQ(media::playlistKindForName("a.wmx"), PlaylistKind::Asx);
+    EXPECT_EQ(media::playlistKindForName("a.wvx"), PlaylistKind::Asx);
+    EXPECT_EQ(media::playlistKindForName("/p/list.wpl"), PlaylistKind::Wpl);
+    EXPECT_EQ(media::playlistKindForName("/images/streamurl.ram"), PlaylistKind::Ram);
+    EXPECT_EQ(media::playlistKindForName("/asx.esi"), PlaylistKind::None);
+    EXPECT_EQ(media::playlistKindForName("/live.asf"), PlaylistKind::None);
+    EXPECT_EQ(media::playlistKindForName("/song.mp3"), PlaylistKind::None);
+
+    EXPECT_EQ(media::playlistKindForContent("  <ASX version=\"3\">", "video/x-ms-asf"), PlaylistKind::Asx);
+    EXPECT_EQ(media::playlistKindForContent("\r\n[Reference]\r\nRef1=http://a/", "text/plain"), PlaylistKind::Asx);
+    EXPECT_EQ(media::playlistKindForContent("<?wpl version=\"1.0\"?><smil>", ""), PlaylistKind::Wpl);
+    EXPECT_EQ(media::playlistKindForContent("rtsp://a/b.rm\n", "audio/x-pn-realaudio; charset=x"), PlaylistKind::Ram);
+    // A real ASF stream is served under the same content type as an .asx file.
+    EXPECT_EQ(media::playlistKindForContent(QByteArray("\x30\x26\xB2\x75\x8E\x66\xCF\x11", 8), "video/x-ms-asf"),
+              PlaylistKind::None);
+    EXPECT_EQ(media::playlistKindForContent(QByteArray("\xFF\xFB\x90\x64", 4), "audio/mpeg"), PlaylistKind::None);
+}
+
+}  // namespace

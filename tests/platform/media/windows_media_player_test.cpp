@@ -1,0 +1,255 @@
+#include "loopback_http_server.h"
+#include "media/mpv_options.h"
+#include "media/windows_media_player.h"
+#include "media_test_support.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <set>
+
+using namespace media;
+using media_testing::readFixture;
+using media_testing::runFor;
+using media_testing::waitFor;
+using testing_support::HttpRoute;
+using testing_support::LoopbackHttpServer;
+
+namespace {
+
+HttpRoute stream(qint64 stallAfterBytes = -1) {
+    HttpRoute route;
+    route.contentType = "audio/mpeg";
+    route.body = readFixture("loop.mp3");
+    route.endless = true;
+    route.stallAfterBytes = stallAfterBytes;
+    return route;
+}
+
+HttpRoute document(const QByteArray& contentType, const QByteArray& body, int status = 200) {
+    HttpRoute route;
+    route.status = status;
+    route.contentType = contentType;
+    route.body = body;
+    return route;
+}
+
+QByteArray asxFor(const QString& address) {
+    return "<ASX Version=\"3.0\">\n<Title>Radio</Title>\n<Entry>\n  <REF HREF=\"" + address.toUtf8() +
+           "\"/>\n</Entry>\n</ASX>\n";
+}
+
+// A port on which nothing listens.
+uint16_t closedPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(s);
+    return ntohs(address.sin_port);
+}
+
+class WindowsMediaPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        media::setAudioOutputForTests("null");
+        server.setRoute("/stream.mp3", stream());
+        server.setRoute("/second.mp3", stream());
+        // About two seconds of sound, then silence on an open connection.
+        server.setRoute("/stall.mp3", stream(32000));
+        server.setRoute("/listen.asx", document("video/x-ms-asf", asxFor("/stream.mp3")));
+        server.setRoute("/fm/Isai%20Fm.asx", document("video/x-ms-asf", asxFor(server.url("/stream.mp3"))));
+        // Named like nothing in particular: recognised by what it sends.
+        server.setRoute("/asx.esi?tamil/tx/nb/tam1545.wma", document("video/x-ms-asf", asxFor(server.url("/stream.mp3"))));
+        server.setRoute("/broken.asx", document("video/x-ms-asf", "<asx><entry><title>x</ti"));
+        server.setRoute("/empty.asx", document("video/x-ms-asf", "<asx version=\"3.0\"></asx>"));
+        server.setRoute("/local.asx", document("video/x-ms-asf", asxFor("file:///etc/hostname")));
+        server.setRoute("/garbage.mp3", document("audio/mpeg", QByteArray(40000, '\x5a')));
+    }
+    void TearDown() override { media::setAudioOutputForTests({}); }
+
+    LoopbackHttpServer server;
+};
+
+TEST(PositionString, MinutesAndSecondsThenHours) {
+    EXPECT_EQ(positionString(0), "00:00");
+    EXPECT_EQ(positionString(5.9), "00:05");
+    EXPECT_EQ(positionString(75), "01:15");
+    EXPECT_EQ(positionString(3599.99), "59:59");
+    EXPECT_EQ(positionString(3600), "01:00:00");
+    EXPECT_EQ(positionString(3723), "01:02:03");
+    EXPECT_EQ(positionString(-1), "00:00");
+}
+
+TEST_F(WindowsMediaPlayerTest, StoredSettingsOfTheStationWindows) {
+    WindowsMediaPlayer player;
+    EXPECT_EQ(player.playState(), wmppsUndefined);
+    EXPECT_TRUE(player.settings().autoStart());
+    EXPECT_EQ(player.settings().volume(), 50);
+    EXPECT_FALSE(player.settings().mute());
+    EXPECT_EQ(player.settings().playCount(), 1);
+    EXPECT_EQ(player.settings().rate(), 1.0);
+    EXPECT_EQ(player.settings().balance(), 0);
+    EXPECT_EQ(player.uiMode(), "full");
+    player.settings().setVolume(150);
+    EXPECT_EQ(player.settings().volume(), 100);
+    player.settings().setVolume(-3);
+    EXPECT_EQ(player.settings().volume(), 0);
+    player.settings().setMute(true);
+    EXPECT_TRUE(player.settings().mute());
+    player.settings().setMute(false);
+    EXPECT_FALSE(player.settings().mute());
+    EXPECT_EQ(player.controls().currentPositionString(), "");
+}
+
+TEST_F(WindowsMediaPlayerTest, ConnectsThenPlaysWithAnAdvancingPosition) {
+    WindowsMediaPlayer player;
+    QElapsedTimer timer;
+    timer.start();
+    player.setURL(server.url("/stream.mp3"));
+    EXPECT_LT(timer.elapsed(), 50);   // the write never waits for the network
+    const int connecting = player.playState();
+    EXPECT_TRUE(connecting == wmppsTransitioning || connecting == wmppsWaiting) << connecting;
+
+    std::set<int> seen;
+    ASSERT_TRUE(waitFor([&] {
+        seen.insert(player.playState());
+        return player.playState() == wmppsPlaying;
+    }));
+    EXPECT_EQ(seen.count(wmppsStopped) + seen.count(wmppsReady) + seen.count(wmppsUndefined), 0u);
+
+    static const QRegularExpression minutesSeconds("^\\d\\d:\\d\\d$");
+    const QString first = player.controls().currentPositionString();
+    EXPECT_TRUE(minutesSeconds.match(first).hasMatch()) << first.toStdString();
+    EXPECT_TRUE(waitFor([&] { return player.controls().currentPositionString() > first; }, 3000));
+    EXPECT_EQ(player.playState(), wmppsPlaying);
+    EXPECT_EQ(server.requests("/stream.mp3"), 1);
+}
+
+TEST_F(WindowsMediaPlayerTest, AStalledStreamBuffers) {
+    WindowsMediaPlayer player;
+    player.setURL(server.url("/stall.mp3"));
+    ASSERT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsBuffering; }, 6000));
+}
+
+TEST_F(WindowsMediaPlayerTest, PlaylistsResolveToTheirStream) {
+    for (const char* path : {"/listen.asx", "/asx.esi?tamil/tx/nb/tam1545.wma"}) {
+        SCOPED_TRACE(path);
+        WindowsMediaPlayer player;
+        const int before = server.requests("/stream.mp3");
+        player.setURL(server.url(path));
+        EXPECT_EQ(player.playState() == wmppsTransitioning || player.playState() == wmppsWaiting, true);
+        EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+        EXPECT_EQ(server.requests("/stream.mp3"), before + 1);
+    }
+}
+
+TEST_F(WindowsMediaPlayerTest, BlanksAroundAndInsideTheAddress) {
+    WindowsMediaPlayer player;
+    player.setURL("  " + server.url("/fm/Isai Fm.asx") + " ");
+    EXPECT_EQ(player.URL(), server.url("/fm/Isai Fm.asx"));
+    EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    EXPECT_EQ(server.requests("/fm/Isai%20Fm.asx"), 1);
+}
+
+TEST_F(WindowsMediaPlayerTest, AddressesThatCannotBeOpenedNeverPlay) {
+    const QStringList addresses{
+        QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort()),
+        server.url("/missing"),
+        "http://host:82:82/x",
+        server.url("/broken.asx"),
+        server.url("/empty.asx"),
+        server.url("/local.asx"),
+        server.url("/garbage.mp3"),
+        "lavfi://sine",
+    };
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        WindowsMediaPlayer player;
+        QElapsedTimer timer;
+        timer.start();
+        player.setURL(address);
+        EXPECT_LT(timer.elapsed(), 50);
+        std::set<int> seen;
+        EXPECT_TRUE(waitFor([&] {
+            seen.insert(player.playState());
+            return player.playState() == wmppsStopped;
+        }, 10000));
+        runFor(200, [&] { seen.insert(player.playState()); });
+        EXPECT_EQ(player.playState(), wmppsStopped);
+        EXPECT_EQ(seen.count(wmppsPlaying) + seen.count(wmppsBuffering) + seen.count(wmppsReady), 0u);
+        EXPECT_EQ(player.controls().currentPositionString(), "");
+    }
+}
+
+TEST_F(WindowsMediaPlayerTest, ASecondAddressReplacesTheFirst) {
+    WindowsMediaPlayer player;
+    player.setURL(server.url("/stream.mp3"));
+    ASSERT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    player.setURL(server.url("/second.mp3"));
+    EXPECT_NE(player.playState(), wmppsPlaying);
+    EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    EXPECT_EQ(server.requests("/second.mp3"), 1);
+    EXPECT_TRUE(waitFor([&] { return server.openConnections("/stream.mp3") == 0; }, 3000));
+    EXPECT_EQ(server.openConnections("/second.mp3"), 1);
+}
+
+TEST_F(WindowsMediaPlayerTest, StopAndTheEmptyAddress) {
+    WindowsMediaPlayer player;
+    player.controls().stop();
+    EXPECT_EQ(player.playState(), wmppsStopped);
+
+    player.setURL(server.url("/stream.mp3"));
+    ASSERT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    player.controls().stop();
+    EXPECT_EQ(player.playState(), wmppsStopped);
+    EXPECT_EQ(player.controls().currentPositionString(), "");
+    EXPECT_TRUE(waitFor([&] { return server.openConnections("/stream.mp3") == 0; }, 3000));
+    runFor(200);
+    EXPECT_EQ(player.playState(), wmppsStopped);
+
+    player.setURL(server.url("/stream.mp3"));
+    ASSERT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    player.setURL("");
+    EXPECT_EQ(player.playState(), wmppsUndefined);
+    EXPECT_TRUE(waitFor([&] { return server.openConnections("/stream.mp3") == 0; }, 3000));
+}
+
+TEST_F(WindowsMediaPlayerTest, AutoStartOffOpensWithoutPlaying) {
+    WindowsMediaPlayer player;
+    player.settings().setAutoStart(false);
+    player.setURL(server.url("/stream.mp3"));
+    std::set<int> seen;
+    EXPECT_TRUE(waitFor([&] {
+        seen.insert(player.playState());
+        return player.playState() == wmppsReady;
+    }));
+    runFor(300, [&] { seen.insert(player.playState()); });
+    EXPECT_EQ(seen.count(wmppsPlaying), 0u);
+}
+
+TEST_F(WindowsMediaPlayerTest, MuteSilencesWithoutStopping) {
+    WindowsMediaPlayer player;
+    player.setURL(server.url("/stream.mp3"));
+    player.settings().setMute(true);
+    ASSERT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    EXPECT_TRUE(player.settings().mute());
+    player.settings().setMute(false);
+    runFor(300);
+    EXPECT_FALSE(player.settings().mute());
+    EXPECT_EQ(player.playState(), wmppsPlaying);
+}
+
+}  // namespace
