@@ -1,9 +1,10 @@
 #include "system/notify_icon.h"
 
+#include "forms/form.h"
+#include "system/form_of_window.h"
 #include "system/notify_icon_testing.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringDecoder>
@@ -27,7 +28,6 @@ struct NotifyIcon {
 
 struct NotificationArea {
     std::map<IconKey, NotifyIcon> icons;
-    NotifyMessageReceiver receiver;
     bool fake = false;
 };
 
@@ -50,17 +50,9 @@ QIcon blankIcon() {
     return QIcon(pixmap);
 }
 
-void deliverAsMouseMove(rt::Hwnd window, uint32_t mouseMessage) {
-    QWidget* widget = rt::widgetOf(window);
-    if (!widget) return;
-    const QPointF at(mouseMessage, 0);
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-}
-
-void deliver(rt::Hwnd window, uint32_t callbackMessage, uint32_t iconId, uint32_t mouseMessage) {
-    if (area().receiver) area().receiver(window, callbackMessage, iconId, mouseMessage);
-    else if (callbackMessage == WM_MOUSEMOVE) deliverAsMouseMove(window, mouseMessage);
+void deliver(rt::Hwnd window, uint32_t callbackMessage, uint32_t mouseMessage) {
+    if (callbackMessage != WM_MOUSEMOVE) return;
+    if (forms::Form* form = formOfWindow(window)) form->deliverMouseMove(0, 0, int(mouseMessage), 0);
 }
 
 std::vector<uint32_t> mouseMessagesFor(QSystemTrayIcon::ActivationReason reason) {
@@ -82,7 +74,7 @@ void onActivated(const IconKey& key, QSystemTrayIcon::ActivationReason reason) {
     const uint32_t callback = it->second.callbackMessage;
     const auto messages = mouseMessagesFor(reason);
     QTimer::singleShot(0, qApp, [key, callback, messages] {
-        for (uint32_t message : messages) deliver(key.first, callback, key.second, message);
+        for (uint32_t message : messages) deliver(key.first, callback, message);
     });
 }
 
@@ -134,8 +126,6 @@ int32_t Shell_NotifyIconA(uint32_t message, const NOTIFYICONDATA* data) {
     }
     return 0;
 }
-
-void setNotifyMessageReceiver(NotifyMessageReceiver receiver) { area().receiver = std::move(receiver); }
 
 namespace testing {
 

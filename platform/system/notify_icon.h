@@ -5,7 +5,6 @@
 #include "system/icon_handles.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace sys {
 
@@ -44,17 +43,11 @@ static_assert(sizeof(NOTIFYICONDATA) == 88);
 // it. 1 on success, 0 on failure. An icon also goes when its window is destroyed.
 int32_t Shell_NotifyIconA(uint32_t message, const NOTIFYICONDATA* data);
 
-// A click on an icon whose record carries NIF_MESSAGE sends its window the callback message
-// with the mouse message (left click: 513 then 514; double-click: 515, 514; right click: 516,
-// 517; middle click: 519, 520), one after the other, from the event loop.
-//
-// By default a callback message of WM_MOUSEMOVE (512) reaches the window as a Qt mouse move at
-// (mouse message, 0) in pixels, with no button held: the window's MouseMove then sees X = the
-// message number × 15 twips, as the original platform delivered it. The widget must track the
-// mouse (QWidget::setMouseTracking) for Qt to deliver a move without a button. The forms layer
-// can take the messages itself by installing a receiver; an empty one restores the default.
-using NotifyMessageReceiver =
-    std::function<void(rt::Hwnd window, uint32_t callbackMessage, uint32_t iconId, uint32_t mouseMessage)>;
-void setNotifyMessageReceiver(NotifyMessageReceiver receiver);
+// A click on an icon whose record carries NIF_MESSAGE with the callback message WM_MOUSEMOVE
+// raises its window's MouseMove with no button held and X = the mouse message number in pixels
+// (X = message × 15 twips in a window scaled in twips), Y = 0, as the original platform
+// delivered it: a left click gives 513 then 514, a double-click 515 and 514, a right click 516
+// and 517, a middle click 519 and 520, one after the other, from the event loop. The window
+// must be a forms window; other callback messages have no receiver here.
 
 }  // namespace sys

@@ -1,7 +1,8 @@
 #include "system/system_menu.h"
 
-#include <QCloseEvent>
-#include <QPointer>
+#include "forms/form.h"
+#include "system/form_of_window.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -17,7 +18,7 @@ const std::vector<uint32_t>& fullMenu() {
 }
 
 struct SystemMenu {
-    QPointer<QWidget> window;
+    rt::Hwnd window;
     std::vector<uint32_t> items;
     bool hasClose() const { return std::find(items.begin(), items.end(), SC_CLOSE) != items.end(); }
 };
@@ -33,66 +34,36 @@ MenuTable& table() {
     return t;
 }
 
-SystemMenu* menuOf(HMENU menu) {
+// The menu and the live window it belongs to; nullptr once the window is gone.
+SystemMenu* menuOf(HMENU menu, forms::Form** form = nullptr) {
     const auto it = table().menus.find(menu);
-    return it == table().menus.end() || !it->second.window ? nullptr : &it->second;
+    if (it == table().menus.end()) return nullptr;
+    forms::Form* owner = formOfWindow(it->second.window);
+    if (!owner) return nullptr;
+    if (form) *form = owner;
+    return &it->second;
 }
 
-// Turns away the desktop's close requests while the window's menu has no Close item.
-class CloseGuard : public QObject {
-public:
-    CloseGuard(QWidget* window, HMENU menu) : QObject(window), menu_(menu) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Close || !event->spontaneous()) return QObject::eventFilter(watched, event);
-        const SystemMenu* menu = menuOf(menu_);
-        if (!menu || menu->hasClose()) return false;
-        event->ignore();
-        return true;
-    }
-
-private:
-    HMENU menu_;
-};
-
-// The title bar shows a close button exactly when the menu has Close. Only that one hint is
-// changed; a window that kept the desktop's default decoration gets the same set spelled out.
-void showCloseButton(QWidget* window, bool show) {
-    Qt::WindowFlags flags = window->windowFlags();
-    if (flags & Qt::FramelessWindowHint) return;
-    if (!(flags & Qt::CustomizeWindowHint)) {
-        if (show) return;
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-    }
-    if (flags.testFlag(Qt::WindowCloseButtonHint) == show) return;
-    flags.setFlag(Qt::WindowCloseButtonHint, show);
-    const bool visible = window->isVisible();
-    window->setWindowFlags(flags);   // hides a shown window
-    if (visible) window->show();
-}
-
-void applyToWindow(const SystemMenu& menu) {
-    if (menu.window) showCloseButton(menu.window, menu.hasClose());
+// The window's close command (its close box, the desktop's close requests) follows the menu.
+void apply(forms::Form& form, const SystemMenu& menu) {
+    if (form.closeCommandAvailable() != menu.hasClose()) form.setCloseCommandAvailable(menu.hasClose());
 }
 
 }  // namespace
 
 HMENU GetSystemMenu(rt::Hwnd window, int32_t revert) {
-    QWidget* widget = rt::widgetOf(window);
-    if (!widget || !widget->isWindow()) return 0;
+    forms::Form* form = formOfWindow(window);
+    if (!form) return 0;
     MenuTable& t = table();
     HMENU handle = 0;
     const auto known = t.byWindow.find(window);
-    if (known != t.byWindow.end() && menuOf(known->second)) {
+    if (known != t.byWindow.end() && t.menus.count(known->second)) {
         handle = known->second;
     } else {
         handle = t.next++;
-        t.menus[handle] = SystemMenu{widget, fullMenu()};
+        t.menus[handle] = SystemMenu{window, fullMenu()};
         t.byWindow[window] = handle;
-        new CloseGuard(widget, handle);
-        QObject::connect(widget, &QObject::destroyed, [window, handle] {
+        QObject::connect(form->widget(), &QObject::destroyed, [window, handle] {
             table().menus.erase(handle);
             table().byWindow.erase(window);
         });
@@ -100,7 +71,7 @@ HMENU GetSystemMenu(rt::Hwnd window, int32_t revert) {
     if (revert) {
         SystemMenu& menu = t.menus[handle];
         menu.items = fullMenu();
-        applyToWindow(menu);
+        apply(*form, menu);
         return 0;
     }
     return handle;
@@ -112,7 +83,8 @@ int32_t GetMenuItemCount(HMENU menu) {
 }
 
 int32_t RemoveMenu(HMENU menu, uint32_t item, uint32_t flags) {
-    SystemMenu* m = menuOf(menu);
+    forms::Form* form = nullptr;
+    SystemMenu* m = menuOf(menu, &form);
     if (!m) return 0;
     auto& items = m->items;
     auto it = items.end();
@@ -123,16 +95,14 @@ int32_t RemoveMenu(HMENU menu, uint32_t item, uint32_t flags) {
     }
     if (it == items.end()) return 0;
     items.erase(it);
-    applyToWindow(*m);
+    apply(*form, *m);
     return 1;
 }
 
 int32_t DrawMenuBar(rt::Hwnd window) {
-    QWidget* widget = rt::widgetOf(window);
-    if (!widget) return 0;
-    const auto known = table().byWindow.find(window);
-    if (known != table().byWindow.end())
-        if (const SystemMenu* m = menuOf(known->second)) applyToWindow(*m);
+    forms::Form* form = formOfWindow(window);
+    if (!form) return 0;
+    form->widget()->update();
     return 1;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // A window's system menu, as far as the windows change it: items can be removed, and a window
-// whose menu has lost its Close item shows no close button and ignores close requests from the
-// desktop (the title bar's button, the window manager's close key). Closing it from code still
-// works.
+// whose menu has lost its Close item has no close box and ignores the desktop's close requests
+// (the forms window's close command goes with the item). Unloading it from code still works.
 #include "runtime/handles.h"
 
 #include <cstdint>
@@ -24,7 +23,7 @@ constexpr uint32_t SC_CLOSE = 0xF060;
 constexpr uint32_t SC_RESTORE = 0xF120;
 
 // The window's system menu (made on first use: the seven items above). With `revert` non-zero
-// the menu gets all its items back and the result is 0. 0 for an unknown window.
+// the menu gets all its items back and the result is 0. 0 for anything but a forms window.
 HMENU GetSystemMenu(rt::Hwnd window, int32_t revert);
 
 // Number of items; -1 for an unknown menu.
@@ -34,7 +33,7 @@ int32_t GetMenuItemCount(HMENU menu);
 // 0 for an unknown menu or item.
 int32_t RemoveMenu(HMENU menu, uint32_t item, uint32_t flags);
 
-// Shows the menu's state in the window's frame. 1 for a live window.
+// Repaints the window's frame (its close box already follows the menu). 1 for a forms window.
 int32_t DrawMenuBar(rt::Hwnd window);
 
 }  // namespace sys

@@ -1,31 +1,49 @@
+#include "forms/forms.h"
 #include "system/notify_icon.h"
 #include "system/notify_icon_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
+#include <utility>
 
 namespace {
 
 using namespace sys;
 
-// A window that notes every mouse move it is given, as the forms layer's windows see them.
-class MoveRecorder : public QWidget {
+// A window that notes every MouseMove it raises (X, Y in its own unit).
+class TrayOwner : public forms::Form {
 public:
-    MoveRecorder() { setMouseTracking(true); }
-    std::vector<QPoint> moves;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override { moves.push_back(event->position().toPoint()); }
+    std::vector<std::pair<double, double>> moves;
+    std::vector<int> buttons;
+    TrayOwner() {
+        MouseMove = [this](int button, int, double x, double y) {
+            buttons.push_back(button);
+            moves.push_back({x, y});
+        };
+    }
 };
 
-NOTIFYICONDATA record(rt::Hwnd window, const char* tip, HICON icon = 0, uint32_t flags = NIF_MESSAGE | NIF_ICON | NIF_TIP) {
+// The same in a window whose unit is the pixel.
+class PixelTrayOwner : public TrayOwner {
+public:
+    PixelTrayOwner() { setScaleMode(forms::ScalePixels); }
+};
+
+class NotifyIcon : public ::testing::Test {
+protected:
+    void TearDown() override {
+        forms::destroyAllWindows();
+        QCoreApplication::processEvents();
+    }
+    testing_support::EndCatcher end;
+};
+
+NOTIFYICONDATA record(rt::Hwnd window, const char* tip, HICON icon = 0,
+                      uint32_t flags = NIF_MESSAGE | NIF_ICON | NIF_TIP) {
     NOTIFYICONDATA data{};
     data.cbSize = sizeof data;
     data.hWnd = window;
@@ -40,43 +58,42 @@ NOTIFYICONDATA record(rt::Hwnd window, const char* tip, HICON icon = 0, uint32_t
     return data;
 }
 
-std::vector<int> columns(const std::vector<QPoint>& moves) {
-    std::vector<int> out;
-    for (const QPoint& p : moves) {
-        EXPECT_EQ(p.y(), 0);
-        out.push_back(p.x());
+std::vector<double> xs(const TrayOwner& window) {
+    std::vector<double> out;
+    for (const auto& [x, y] : window.moves) {
+        EXPECT_EQ(y, 0);
+        out.push_back(x);
     }
     return out;
 }
 
-TEST(NotifyIcon, AddingFailsWithoutANotificationArea) {
+QColor middleColour(const QIcon& icon) { return icon.pixmap(16, 16).toImage().pixelColor(8, 8); }
+
+TEST_F(NotifyIcon, AddingFailsWithoutANotificationArea) {
     if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a notification area";
-    MoveRecorder window;
-    NOTIFYICONDATA data = record(rt::handleOf(&window), "TUNEWELL");
+    NOTIFYICONDATA data = record(forms::the<TrayOwner>().hWnd(), "TUNEWELL");
     EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 0);
     EXPECT_EQ(Shell_NotifyIconA(NIM_DELETE, &data), 0);
 }
 
-TEST(NotifyIcon, AddModifyDelete) {
+TEST_F(NotifyIcon, AddModifyDelete) {
     sys::testing::FakeNotificationArea area;
-    MoveRecorder window;
     QPixmap red(16, 16);
     red.fill(Qt::red);
     const HICON icon = createIconHandle(QIcon(red));
-    NOTIFYICONDATA data = record(rt::handleOf(&window), "Tamil FM", icon);
+    NOTIFYICONDATA data = record(forms::the<TrayOwner>().hWnd(), "Tamil FM", icon);
 
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
     ASSERT_EQ(area.icons().size(), 1u);
     EXPECT_EQ(area.icons()[0].window, data.hWnd);
     EXPECT_EQ(area.icons()[0].tip, "Tamil FM");
-    EXPECT_EQ(area.icons()[0].icon.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_EQ(middleColour(area.icons()[0].icon), QColor(Qt::red));
     EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 0) << "the icon is there already";
 
     NOTIFYICONDATA tipOnly = record(data.hWnd, "Bytes received: 1234 Bytes sent: 56", 0, NIF_TIP);
     ASSERT_EQ(Shell_NotifyIconA(NIM_MODIFY, &tipOnly), 1);
     EXPECT_EQ(area.icons()[0].tip, "Bytes received: 1234 Bytes sent: 56");
-    EXPECT_EQ(area.icons()[0].icon.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red))
-        << "a change without NIF_ICON keeps the icon";
+    EXPECT_EQ(middleColour(area.icons()[0].icon), QColor(Qt::red)) << "a change without NIF_ICON keeps the icon";
 
     ASSERT_EQ(Shell_NotifyIconA(NIM_DELETE, &data), 1);
     EXPECT_TRUE(area.icons().empty());
@@ -85,10 +102,9 @@ TEST(NotifyIcon, AddModifyDelete) {
     DestroyIcon(icon);
 }
 
-TEST(NotifyIcon, BadRecordsAreRefused) {
+TEST_F(NotifyIcon, BadRecordsAreRefused) {
     sys::testing::FakeNotificationArea area;
-    MoveRecorder window;
-    NOTIFYICONDATA data = record(rt::handleOf(&window), "TUNEWELL");
+    NOTIFYICONDATA data = record(forms::the<TrayOwner>().hWnd(), "TUNEWELL");
     NOTIFYICONDATA wrongSize = data;
     wrongSize.cbSize = 504;
     NOTIFYICONDATA noWindow = data;
@@ -100,11 +116,10 @@ TEST(NotifyIcon, BadRecordsAreRefused) {
     EXPECT_TRUE(area.icons().empty());
 }
 
-TEST(NotifyIcon, TipIsWindows1252UpToItsNul) {
+TEST_F(NotifyIcon, TipIsWindows1252UpToItsNul) {
     sys::testing::FakeNotificationArea area;
-    MoveRecorder window;
     const std::string caption(70, 'a');   // a long caption: the record holds its first 63
-    NOTIFYICONDATA data = record(rt::handleOf(&window), caption.c_str());
+    NOTIFYICONDATA data = record(forms::the<TrayOwner>().hWnd(), caption.c_str());
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
     EXPECT_EQ(area.icons()[0].tip, QString(63, 'a'));
 
@@ -114,66 +129,58 @@ TEST(NotifyIcon, TipIsWindows1252UpToItsNul) {
     EXPECT_EQ(area.icons()[0].tip, QString(QChar(0x20AC)) + QString(63, 'b'));
 }
 
-TEST(NotifyIcon, ClicksReachTheWindowAsMouseMovesAtTheMessageColumn) {
+TEST_F(NotifyIcon, ClicksRaiseTheWindowsMouseMoveAtTheMessageColumn) {
     sys::testing::FakeNotificationArea area;
-    MoveRecorder window;   // hidden, as a window is while it sits in the notification area
-    NOTIFYICONDATA data = record(rt::handleOf(&window), "TUNEWELL");
+    TrayOwner& window = forms::the<TrayOwner>();   // loaded and hidden, as while it sits in the area
+    NOTIFYICONDATA data = record(window.hWnd(), "TUNEWELL");
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
 
     struct Case {
         QSystemTrayIcon::ActivationReason reason;
-        std::vector<int> messages;
+        std::vector<double> twips;
     };
     const Case cases[] = {
-        {QSystemTrayIcon::Trigger, {513, 514}},
-        {QSystemTrayIcon::DoubleClick, {515, 514}},
-        {QSystemTrayIcon::Context, {516, 517}},
+        {QSystemTrayIcon::Trigger, {513 * 15, 514 * 15}},
+        {QSystemTrayIcon::DoubleClick, {515 * 15, 514 * 15}},
+        {QSystemTrayIcon::Context, {516 * 15, 517 * 15}},
     };
     for (const Case& c : cases) {
         window.moves.clear();
         ASSERT_TRUE(area.activate(data.hWnd, 1, c.reason));
         EXPECT_TRUE(window.moves.empty()) << "messages come from the event loop, not inside the click";
         QCoreApplication::processEvents();
-        EXPECT_EQ(columns(window.moves), c.messages);
+        EXPECT_EQ(xs(window), c.twips);
     }
+    EXPECT_EQ(window.buttons, std::vector<int>(6, 0)) << "no button is held in a tray message";
 }
 
-TEST(NotifyIcon, AReceiverTakesTheMessagesInstead) {
+TEST_F(NotifyIcon, AWindowScaledInPixelsSeesTheMessageNumberItself) {
     sys::testing::FakeNotificationArea area;
-    MoveRecorder window;
-    NOTIFYICONDATA data = record(rt::handleOf(&window), "Network");
+    PixelTrayOwner& window = forms::the<PixelTrayOwner>();
+    NOTIFYICONDATA data = record(window.hWnd(), "Network Interfaces Information");
     data.uID = 7;
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
-
-    std::vector<std::vector<uint32_t>> received;
-    setNotifyMessageReceiver([&](rt::Hwnd w, uint32_t callback, uint32_t id, uint32_t message) {
-        received.push_back({uint32_t(w), callback, id, message});
-    });
     area.activate(data.hWnd, 7, QSystemTrayIcon::Context);
     QCoreApplication::processEvents();
-    setNotifyMessageReceiver({});
-
-    const uint32_t w = uint32_t(data.hWnd);
-    EXPECT_EQ(received, (std::vector<std::vector<uint32_t>>{{w, 512, 7, 516}, {w, 512, 7, 517}}));
-    EXPECT_TRUE(window.moves.empty());
+    EXPECT_EQ(xs(window), (std::vector<double>{516, 517}));
 }
 
-TEST(NotifyIcon, NoMessagesWithoutTheMessageFlag) {
+TEST_F(NotifyIcon, NoMessagesWithoutTheMessageFlag) {
     sys::testing::FakeNotificationArea area;
-    MoveRecorder window;
-    NOTIFYICONDATA data = record(rt::handleOf(&window), "TUNEWELL", 0, NIF_TIP);
+    TrayOwner& window = forms::the<TrayOwner>();
+    NOTIFYICONDATA data = record(window.hWnd(), "TUNEWELL", 0, NIF_TIP);
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
     area.activate(data.hWnd, 1, QSystemTrayIcon::Trigger);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.moves.empty());
 }
 
-TEST(NotifyIcon, IconGoesWithItsWindow) {
+TEST_F(NotifyIcon, IconGoesWithItsWindow) {
     sys::testing::FakeNotificationArea area;
-    auto window = std::make_unique<MoveRecorder>();
-    NOTIFYICONDATA data = record(rt::handleOf(window.get()), "TUNEWELL");
+    NOTIFYICONDATA data = record(forms::the<TrayOwner>().hWnd(), "TUNEWELL");
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
-    window.reset();
+    forms::Unload(forms::the<TrayOwner>());
+    QCoreApplication::processEvents();   // the window object goes once the event loop is back
     EXPECT_TRUE(area.icons().empty());
     EXPECT_EQ(Shell_NotifyIconA(NIM_DELETE, &data), 0);
 }

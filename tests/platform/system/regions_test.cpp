@@ -1,6 +1,9 @@
+#include "forms/forms.h"
 #include "system/regions.h"
 #include "test_support.h"
 
+#include <QCoreApplication>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -32,6 +35,32 @@ TEST(Regions, PolygonShapesTheWindowAndItsHitArea) {
 
     ASSERT_EQ(SetWindowRgn(rt::handleOf(&window), 0, 0), 1);
     EXPECT_TRUE(window.mask().isEmpty()) << "region 0 gives the window its full shape back";
+}
+
+// A borderless window like the region chooser, counting clicks on its surface.
+class ShapedWindow : public forms::Form {
+public:
+    int clicks = 0;
+    ShapedWindow() {
+        setBorderStyle(forms::BorderNone);
+        setScaleMode(forms::ScalePixels);
+        setClientSize(200 * 15, 200 * 15);
+        Click = [this] { ++clicks; };
+    }
+};
+
+TEST(Regions, OutsideItsRegionAWindowTakesNoClicks) {
+    testing_support::EndCatcher end;
+    ShapedWindow& window = forms::the<ShapedWindow>();
+    window.Show();
+    const POINTAPI triangle[] = {{10, 10}, {190, 10}, {100, 190}};
+    ASSERT_EQ(SetWindowRgn(window.hWnd(), CreatePolygonRgn(triangle, 3, ALTERNATE), 1), 1);
+    QTest::mouseClick(window.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    EXPECT_EQ(window.clicks, 1);
+    QTest::mouseClick(window.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 150));   // the cut-off corner
+    EXPECT_EQ(window.clicks, 1);
+    forms::destroyAllWindows();
+    QCoreApplication::processEvents();
 }
 
 TEST(Regions, FillModeDecidesOverlaps) {
