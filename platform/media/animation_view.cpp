@@ -14,9 +14,9 @@ void AnimationView::setMovie(QMovie* movie) {
     movie_ = movie;
     if (movie_) {
         connect(movie_, &QMovie::updated, this, [this] { update(); });
-        connect(movie_, &QMovie::resized, this, [this] { fitToPicture(); });
+        connect(movie_, &QMovie::resized, this, [this](const QSize& size) { emit pictureResized(size); });
+        if (!pictureSize().isEmpty()) emit pictureResized(pictureSize());
     }
-    fitToPicture();
     update();
 }
 
@@ -25,21 +25,11 @@ void AnimationView::setBackColor(const QColor& color) {
     update();
 }
 
-void AnimationView::setAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    fitToPicture();
-    update();
-}
-
-void AnimationView::fitToPicture() {
-    if (!autoSize_ || !movie_) return;
-    const QSize size = movie_->currentPixmap().size();
-    if (!size.isEmpty()) resize(size);
-}
+QSize AnimationView::pictureSize() const { return movie_ ? movie_->currentPixmap().size() : QSize(); }
 
 QSize AnimationView::sizeHint() const {
-    if (movie_ && !movie_->currentPixmap().isNull()) return movie_->currentPixmap().size();
-    return QWidget::sizeHint();
+    const QSize picture = pictureSize();
+    return picture.isEmpty() ? QWidget::sizeHint() : picture;
 }
 
 void AnimationView::paintEvent(QPaintEvent*) {
@@ -48,7 +38,7 @@ void AnimationView::paintEvent(QPaintEvent*) {
     if (!movie_) return;
     const QPixmap frame = movie_->currentPixmap();
     if (frame.isNull()) return;
-    if (autoSize_ || frame.size() == size()) {
+    if (frame.size() == size()) {
         painter.drawPixmap(0, 0, frame);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The rectangle an older media player takes on its window: its back colour, and the animated
-// picture it plays, if any.
+// picture it plays, if any, fitted into it with its proportions kept.
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -16,21 +16,20 @@ public:
 
     void setMovie(QMovie* movie);  // nullptr: back colour only
     void setBackColor(const QColor& color);
-    // On: the rectangle takes the picture's own size. Off: the picture is fitted into it,
-    // keeping its proportions.
-    void setAutoSize(bool autoSize);
+    QSize pictureSize() const;     // empty without a picture
 
     QSize sizeHint() const override;
+
+signals:
+    // A picture was set or its frames changed size (the player's AutoSize follows it).
+    void pictureResized(const QSize& size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void fitToPicture();
-
     QPointer<QMovie> movie_;
     QColor backColor_;
-    bool autoSize_ = false;
 };
 
 }  // namespace media

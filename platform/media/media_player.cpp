@@ -45,7 +45,7 @@ AnimationView* MediaPlayer::view() {
     if (!view_) {
         view_ = new AnimationView;
         view_->setBackColor(rt::toQColor(backColor_));
-        view_->setAutoSize(autoSize_);
+        connect(view_, &AnimationView::pictureResized, this, &MediaPlayer::pictureResized);
         view_->setMovie(movie_);
     }
     return view_;
@@ -220,7 +220,15 @@ void MediaPlayer::setMute(bool mute) { audio_.setMute(mute); }
 
 void MediaPlayer::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;
-    if (view_) view_->setAutoSize(autoSize);
+    if (view_) pictureResized(view_->pictureSize());
+}
+
+void MediaPlayer::pictureResized(const QSize& pixels) {
+    if (autoSize_ && !pixels.isEmpty()) fitToPicture(pixels);
+}
+
+void MediaPlayer::fitToPicture(const QSize& pixels) {
+    if (view_) view_->resize(pixels);
 }
 
 void MediaPlayer::setBackColor(rt::OleColor color) {

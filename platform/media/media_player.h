@@ -20,6 +20,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class QMovie;
@@ -80,6 +81,11 @@ public:
     // The control's rectangle on its window: the back colour and the animated picture.
     AnimationView* view();
 
+protected:
+    // AutoSize: the rectangle takes the picture's size, in pixels. A control placed on a window
+    // changes its place there instead.
+    virtual void fitToPicture(const QSize& pixels);
+
 private:
     enum class Content { None, Picture, Sound };
     enum class Intent { Stopped, Paused, Playing };
@@ -88,6 +94,7 @@ private:
     bool openPicture(const QString& path);
     int soundState() const;
     bool soundLoaded() const;
+    void pictureResized(const QSize& pixels);
 
     AudioSource audio_;
     MediaAddress soundAddress_;
