@@ -72,6 +72,12 @@ protected:
         server.setRoute("/fm/Isai%20Fm.asx", document("video/x-ms-asf", asxFor(server.url("/stream.mp3"))));
         // Named like nothing in particular: recognised by what it sends.
         server.setRoute("/asx.esi?tamil/tx/nb/tam1545.wma", document("video/x-ms-asf", asxFor(server.url("/stream.mp3"))));
+        server.setRoute("/list.wpl", document("application/vnd.ms-wpl",
+                                              "<?wpl version=\"1.0\"?><smil><body><seq><media src=\"stream.mp3\"/>"
+                                              "</seq></body></smil>"));
+        server.setRoute("/images/streamurl.ram", document("audio/x-pn-realaudio", server.url("/stream.mp3").toUtf8() + "\n"));
+        server.setRoute("/outer.asx", document("video/x-ms-asf", asxFor("/listen.asx")));
+        server.setRoute("/short.mp3", document("audio/mpeg", readFixture("tone1s.mp3")));
         server.setRoute("/broken.asx", document("video/x-ms-asf", "<asx><entry><title>x</ti"));
         server.setRoute("/empty.asx", document("video/x-ms-asf", "<asx version=\"3.0\"></asx>"));
         server.setRoute("/local.asx", document("video/x-ms-asf", asxFor("file:///etc/hostname")));
@@ -145,7 +151,8 @@ TEST_F(WindowsMediaPlayerTest, AStalledStreamBuffers) {
 }
 
 TEST_F(WindowsMediaPlayerTest, PlaylistsResolveToTheirStream) {
-    for (const char* path : {"/listen.asx", "/asx.esi?tamil/tx/nb/tam1545.wma"}) {
+    for (const char* path :
+         {"/listen.asx", "/asx.esi?tamil/tx/nb/tam1545.wma", "/list.wpl", "/images/streamurl.ram", "/outer.asx"}) {
         SCOPED_TRACE(path);
         WindowsMediaPlayer player;
         const int before = server.requests("/stream.mp3");
@@ -204,6 +211,29 @@ TEST_F(WindowsMediaPlayerTest, ASecondAddressReplacesTheFirst) {
     EXPECT_EQ(server.requests("/second.mp3"), 1);
     EXPECT_TRUE(waitFor([&] { return server.openConnections("/stream.mp3") == 0; }, 3000));
     EXPECT_EQ(server.openConnections("/second.mp3"), 1);
+}
+
+TEST_F(WindowsMediaPlayerTest, QuickClicksEndOnTheLastStation) {
+    WindowsMediaPlayer player;
+    for (const char* path : {"/stream.mp3", "/second.mp3", "/stream.mp3", "/second.mp3", "/listen.asx"}) {
+        player.setURL(server.url(path));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    EXPECT_TRUE(waitFor([&] {
+        return server.openConnections("/second.mp3") == 0 && server.openConnections("/stream.mp3") == 1;
+    }, 3000));
+    runFor(300);
+    EXPECT_EQ(player.playState(), wmppsPlaying);
+    EXPECT_EQ(server.openConnections("/stream.mp3"), 1);
+}
+
+TEST_F(WindowsMediaPlayerTest, AStreamThatEndsShowsMediaEnded) {
+    WindowsMediaPlayer player;
+    player.setURL(server.url("/short.mp3"));
+    ASSERT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsMediaEnded; }, 4000));
+    EXPECT_EQ(player.controls().currentPositionString(), "");
 }
 
 TEST_F(WindowsMediaPlayerTest, StopAndTheEmptyAddress) {
