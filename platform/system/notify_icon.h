@@ -44,9 +44,9 @@ static_assert(sizeof(NOTIFYICONDATA) == 88);
 int32_t Shell_NotifyIconA(uint32_t message, const NOTIFYICONDATA* data);
 
 // A click on an icon whose record carries NIF_MESSAGE with the callback message WM_MOUSEMOVE
-// raises its window's MouseMove with no button held and X = the mouse message number in pixels
-// (X = message × 15 twips in a window scaled in twips), Y = 0, as the original platform
-// delivered it: a left click gives 513 then 514, a double-click 515 and 514, a right click 516
+// raises its window's MouseMove with no button held, Y = 0 and X = the mouse message number in
+// pixels (X = message × 15 in a window scaled in twips), which is how the windows tell the
+// clicks apart: a left click gives 513 then 514, a double-click 515 and 514, a right click 516
 // and 517, a middle click 519 and 520, one after the other, from the event loop. The window
 // must be a forms window; other callback messages have no receiver here.
 
