@@ -126,6 +126,7 @@ void Control::setMouseIcon(const CursorPicture& picture) {
 
 void Control::setFont(const forms::Font& font) {
     font_ = font;
+    qtFont_ = font.toQFont();
     lookChanged();
 }
 

@@ -73,6 +73,8 @@ public:
 
     const forms::Font& Font() const { return font_; }
     void setFont(const forms::Font& font);
+    // The font as Qt draws it (made once per font change: text is drawn on every tick).
+    const QFont& qtFont() const { return qtFont_; }
     rt::OleColor ForeColor() const { return foreColor_; }
     void setForeColor(rt::OleColor color);
     rt::OleColor BackColor() const { return backColor_; }
@@ -122,6 +124,7 @@ private:
     int pointer_ = PointerDefault;
     CursorPicture mouseIcon_;
     forms::Font font_;
+    QFont qtFont_ = font_.toQFont();
     rt::OleColor foreColor_ = 0x80000012;   // button text
     rt::OleColor backColor_ = 0x8000000F;   // button face
 };

@@ -42,7 +42,7 @@ void Frame::paintHost(QPainter& painter, const QRect& exposed) {
     const QRect r = host_->rect();
     painter.fillRect(r, rt::toQColor(BackColor()));
     if (borderStyle_ == 1) {
-        const QFont font = Font().toQFont();
+        const QFont font = qtFont();
         const QFontMetrics metrics(font);
         const int top = metrics.height() / 2;
         const QRect box = r.adjusted(0, top, -1, -1);

@@ -72,7 +72,7 @@ void Label::lookChanged() {
 // The size of the text in whole pixels: the widest line and one line height per line, or, with
 // WordWrap, the present width and the height of the wrapped text.
 void Label::fitToText() {
-    const QFontMetrics metrics(Font().toQFont());
+    const QFontMetrics metrics(qtFont());
     const int border = borderStyle_ == 1 ? 2 : 0;
     const int flags = textFlags();
     QRect bounds;
@@ -104,10 +104,31 @@ void Label::paint(QPainter& painter) const {
         painter.drawRect(r.adjusted(0, 0, -1, -1));
         text = r.adjusted(1, 1, -1, -1);
     }
-    painter.setFont(Font().toQFont());
+    painter.setFont(qtFont());
     // A disabled label (or one in a disabled frame) draws its text greyed.
     painter.setPen(effectiveEnabled() ? rt::toQColor(ForeColor()) : rt::toQColor(rt::GrayText));
-    painter.drawText(text, textFlags(), caption_);
+    drawCaption(painter, text);
+}
+
+void Label::drawCaption(QPainter& painter, const QRect& area) const {
+    if (caption_.isEmpty()) return;
+    if (useMnemonic_ && caption_.contains(QLatin1Char('&'))) {
+        painter.drawText(area, textFlags(), caption_);   // the layout cache knows no mnemonics
+        return;
+    }
+    const QString key = caption_ + QChar(0) + qtFont().key() + QChar(0) + QString::number(area.width()) +
+                        QChar(0) + QString::number(alignment_);
+    if (key != laidOutKey_) {
+        laidOutKey_ = key;
+        laidOut_ = QStaticText(caption_);
+        laidOut_.setTextFormat(Qt::PlainText);
+        laidOut_.setTextWidth(area.width());
+        QTextOption option(Qt::Alignment(textFlags() & Qt::AlignHorizontal_Mask));
+        option.setWrapMode(QTextOption::WordWrap);
+        laidOut_.setTextOption(option);
+        laidOut_.prepare(QTransform(), qtFont());
+    }
+    painter.drawStaticText(area.topLeft(), laidOut_);
 }
 
 }  // namespace forms

@@ -3,6 +3,8 @@
 // the mouse over its whole rectangle (the hot spots of the skinned windows are such labels).
 #include "forms/lightweight_control.h"
 
+#include <QStaticText>
+
 namespace forms {
 
 enum AlignmentCode { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
@@ -40,6 +42,7 @@ protected:
 private:
     void fitToText();
     int textFlags() const;
+    void drawCaption(QPainter& painter, const QRect& area) const;
 
     QString caption_;
     int alignment_ = AlignLeft;
@@ -48,6 +51,10 @@ private:
     bool autoSize_ = false;
     bool wordWrap_ = false;
     bool useMnemonic_ = true;
+    // The laid-out caption, kept between paints: labels that timers move are painted on every
+    // tick, and laying text out again each time costs more than the rest of the paint.
+    mutable QStaticText laidOut_;
+    mutable QString laidOutKey_;
 };
 
 }  // namespace forms

@@ -88,7 +88,7 @@ void WindowedControl::lookChanged() { applyLook(); }
 void WindowedControl::applyLook() {
     if (!widget_) return;
     widget_->setToolTip(ToolTipText());
-    widget_->setFont(Font().toQFont());
+    widget_->setFont(qtFont());
     const auto shape = cursor();
     if (shape)
         widget_->setCursor(*shape);
