@@ -1,5 +1,7 @@
 #include "media/audio_source.h"
 
+#include <mpv/client.h>
+
 namespace media {
 namespace {
 
@@ -58,9 +60,11 @@ void AudioSource::close() {
     emit changed();
 }
 
-void AudioSource::onEngineFailed(int) {
+void AudioSource::onEngineFailed(int error) {
     if (stage_ != Stage::Opened) return;
-    if (!sniffed_ && isHttp(opened_)) {
+    // Only a server that answered with something libmpv could not read may have sent a playlist;
+    // a refused connection, a 404 or a timeout is not worth asking again.
+    if (!sniffed_ && isHttp(opened_) && error == MPV_ERROR_UNKNOWN_FORMAT) {
         sniffed_ = true;
         stage_ = Stage::Resolving;
         resolver_.start(opened_, PlaylistResolver::Mode::BySniffing);

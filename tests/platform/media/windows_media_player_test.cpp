@@ -199,6 +199,10 @@ TEST_F(WindowsMediaPlayerTest, AddressesThatCannotBeOpenedNeverPlay) {
         EXPECT_EQ(seen.count(wmppsPlaying) + seen.count(wmppsBuffering) + seen.count(wmppsReady), 0u);
         EXPECT_EQ(player.controls().currentPositionString(), "");
     }
+    // A 404 is final; content the player could not read is fetched once more, to see whether
+    // it is a playlist.
+    EXPECT_EQ(server.requests("/missing"), 1);
+    EXPECT_EQ(server.requests("/garbage.mp3"), 2);
 }
 
 TEST_F(WindowsMediaPlayerTest, ASecondAddressReplacesTheFirst) {
