@@ -1,8 +1,9 @@
 #pragma once
 // What both players share: opening an address into their libmpv engine. A playlist file is
 // first resolved to the stream it names; an http address whose content libmpv cannot read is
-// looked at once more, in case its server sends a playlist under a name that does not say so. The engine
-// is created on first use, so a player that only ever shows a picture costs no libmpv instance.
+// looked at once more, in case its server sends a playlist under a name that does not say so.
+// The engine is created on first use, so a player that only ever shows a picture costs no
+// libmpv instance.
 #include "media/media_address.h"
 #include "media/mpv_engine.h"
 #include "media/playlist_resolver.h"
