@@ -94,6 +94,29 @@ TEST(Objects, AnswerQueriesAlongTheirInterfaceChainsAndCountReferences) {
     EXPECT_EQ(com::module().objects(), before);   // the last release deleted it
 }
 
+TEST(Objects, TheModuleCanUnloadOnlyWithoutObjectsAndServerLocks) {
+    ASSERT_TRUE(com::module().canUnload());
+    void* raw = nullptr;
+    ASSERT_EQ(com::ClassFactory<Sample>::create(com::IClassFactory::iid, &raw), com::S_OK);
+    auto factory = com::Ptr<com::IClassFactory>::adopt(static_cast<com::IClassFactory*>(raw));
+    EXPECT_FALSE(com::module().canUnload());   // the factory itself is an object
+
+    void* object = nullptr;
+    EXPECT_EQ(factory->CreateInstance(factory.get(), com::IDispatch::iid, &object), com::CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(factory->CreateInstance(nullptr, com::IClassFactory::iid, &object), com::E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+    ASSERT_EQ(factory->CreateInstance(nullptr, com::IDispatch::iid, &object), com::S_OK);
+    auto sample = com::Ptr<com::IDispatch>::adopt(static_cast<com::IDispatch*>(object));
+
+    factory->LockServer(true);
+    factory.reset();
+    sample.reset();
+    EXPECT_FALSE(com::module().canUnload());   // locked
+    EXPECT_EQ(com::module().locks(), 1);
+    com::module().unlock();
+    EXPECT_TRUE(com::module().canUnload());
+}
+
 TEST(Dispatch, CallsPropertiesAndMethodsByIdOrName) {
     auto sample = com::Ptr<Sample>::adopt(new Sample());
     com::IDispatch* d = sample.query<com::IDispatch>().get();
