@@ -10,11 +10,6 @@ QByteArray& audioOutputOverride() {
     return outputs;
 }
 
-QList<MpvOption>& extraOptions() {
-    static QList<MpvOption> options;
-    return options;
-}
-
 }  // namespace
 
 QByteArray audioOutput() {
@@ -26,10 +21,8 @@ QByteArray audioOutput() {
 
 void setAudioOutputForTests(const QByteArray& outputs) { audioOutputOverride() = outputs; }
 
-void setExtraOptionsForTests(const QList<MpvOption>& options) { extraOptions() = options; }
-
 QList<MpvOption> playerOptions() {
-    QList<MpvOption> options{
+    return {
         // Nothing from the user's own player set-up may change how the program plays.
         {"config", "no"},
         {"load-scripts", "no"},
@@ -52,8 +45,6 @@ QList<MpvOption> playerOptions() {
         {"audio-client-name", "Tunewell"},
         {"ao", audioOutput()},
     };
-    options += extraOptions();
-    return options;
 }
 
 void applyPlayerOptions(mpv_handle* handle) {

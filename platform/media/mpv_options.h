@@ -16,10 +16,8 @@ using MpvOption = QPair<QByteArray, QByteArray>;
 // TUNEWELL_AUDIO_OUTPUT replaces the list (headless runs set "null").
 QByteArray audioOutput();
 
-// Tests: replace the audio outputs, and add options, for the players created from now on
-// (for example ao-null-untimed=yes to play a file at once). Empty arguments restore the defaults.
+// Tests: replace the audio outputs for the players created from now on; empty restores them.
 void setAudioOutputForTests(const QByteArray& outputs);
-void setExtraOptionsForTests(const QList<MpvOption>& options);
 
 // The whole option set for a new player, in the order it is applied.
 QList<MpvOption> playerOptions();
