@@ -15,7 +15,8 @@ CustomControl::CustomControl(Container* container, const Rect& place)
     resizeImage(pixelRect().size());
 }
 
-CustomControl::~CustomControl() = default;
+// The container part is destroyed before the widget (which the windowed part owns).
+CustomControl::~CustomControl() { host_->detach(); }
 
 QWidget* CustomControl::hostWidget() const { return host_; }
 forms::Form* CustomControl::containerForm() { return form(); }

@@ -44,7 +44,10 @@ Form::Form() : widget_(new HostWidget(this, nullptr)) {
     resizeImage(client_);
 }
 
-Form::~Form() { delete widget_; }
+Form::~Form() {
+    widget_->detach();
+    delete widget_;
+}
 
 QWidget* Form::hostWidget() const { return widget_; }
 QWidget* Form::widget() const { return widget_; }

@@ -15,7 +15,8 @@ Frame::Frame(Container* container, const Rect& place, const QString& caption)
     attachWidget(host_);
 }
 
-Frame::~Frame() = default;
+// The container part is destroyed before the widget (which the windowed part owns).
+Frame::~Frame() { host_->detach(); }
 
 QWidget* Frame::hostWidget() const { return host_; }
 forms::Form* Frame::containerForm() { return form(); }

@@ -13,6 +13,7 @@ HostWidget::HostWidget(Container* owner, QWidget* parent) : QWidget(parent), own
 }
 
 bool HostWidget::event(QEvent* event) {
+    if (!owner_) return QWidget::event(event);
     if (owner_->hostEvent(event)) return true;
     if (event->type() == QEvent::ToolTip) {
         owner_->routeToolTip(static_cast<QHelpEvent*>(event));
@@ -22,21 +23,30 @@ bool HostWidget::event(QEvent* event) {
 }
 
 void HostWidget::paintEvent(QPaintEvent* event) {
+    if (!owner_) return;
     QPainter painter(this);
     owner_->paintHost(painter, event->rect());
 }
 
-void HostWidget::mousePressEvent(QMouseEvent* event) { owner_->routeMousePress(event); }
+void HostWidget::mousePressEvent(QMouseEvent* event) {
+    if (owner_) owner_->routeMousePress(event);
+}
 
 // The second press of a double click is a press like the first: each gives a Click.
-void HostWidget::mouseDoubleClickEvent(QMouseEvent* event) { owner_->routeMousePress(event); }
+void HostWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (owner_) owner_->routeMousePress(event);
+}
 
-void HostWidget::mouseMoveEvent(QMouseEvent* event) { owner_->routeMouseMove(event); }
+void HostWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (owner_) owner_->routeMouseMove(event);
+}
 
-void HostWidget::mouseReleaseEvent(QMouseEvent* event) { owner_->routeMouseRelease(event); }
+void HostWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (owner_) owner_->routeMouseRelease(event);
+}
 
 void HostWidget::leaveEvent(QEvent* event) {
-    owner_->routeLeave();
+    if (owner_) owner_->routeLeave();
     QWidget::leaveEvent(event);
 }
 

@@ -11,6 +11,9 @@ class HostWidget : public QWidget {
 public:
     HostWidget(Container* owner, QWidget* parent);
     Container* owner() const { return owner_; }
+    // The container is going away: from now on the widget only does what a plain QWidget does
+    // (Qt may still send it events, a hide for one, while it is deleted).
+    void detach() { owner_ = nullptr; }
 
 protected:
     bool event(QEvent* event) override;

@@ -8,6 +8,20 @@
 #include <climits>
 
 namespace forms {
+namespace {
+
+// The text as shown: "&x" shows x underlined, "&&" a single ampersand.
+QString withoutMnemonics(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown.append(text.at(i));
+    }
+    return shown;
+}
+
+}  // namespace
 
 Label::Label(Container* container, const Rect& place) : LightweightControl(container, place) {}
 
@@ -81,8 +95,12 @@ void Label::fitToText() {
         bounds = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 4), flags, caption_);
         bounds.setWidth(width);
     } else {
-        bounds = metrics.boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4),
-                                      (flags & ~Qt::TextWordWrap), caption_);
+        // The advance of each line, trailing blanks included ("Jey Fm " is wider than "Jey Fm").
+        const QString shown = useMnemonic_ ? withoutMnemonics(caption_) : caption_;
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        bounds = QRect(0, 0, widest, metrics.height() * static_cast<int>(lines.size()));
     }
     const int lineHeight = metrics.height();
     const int height = caption_.isEmpty() ? lineHeight : std::max(lineHeight, bounds.height());
@@ -112,17 +130,20 @@ void Label::paint(QPainter& painter) const {
 
 void Label::drawCaption(QPainter& painter, const QRect& area) const {
     if (caption_.isEmpty()) return;
+    // A label sized to its one-line text never wraps it; every other label wraps at its width.
+    const bool wraps = !(autoSize_ && !wordWrap_);
     if (useMnemonic_ && caption_.contains(QLatin1Char('&'))) {
-        painter.drawText(area, textFlags(), caption_);   // the layout cache knows no mnemonics
+        // The layout cache knows no mnemonics.
+        painter.drawText(area, wraps ? textFlags() : (textFlags() & ~Qt::TextWordWrap), caption_);
         return;
     }
     const QString key = caption_ + QChar(0) + qtFont().key() + QChar(0) + QString::number(area.width()) +
-                        QChar(0) + QString::number(alignment_);
+                        QChar(0) + QString::number(alignment_) + QChar(wraps ? '1' : '0');
     if (key != laidOutKey_) {
         laidOutKey_ = key;
         laidOut_ = QStaticText(caption_);
         laidOut_.setTextFormat(Qt::PlainText);
-        laidOut_.setTextWidth(area.width());
+        laidOut_.setTextWidth(wraps ? area.width() : -1);
         QTextOption option(Qt::Alignment(textFlags() & Qt::AlignHorizontal_Mask));
         option.setWrapMode(QTextOption::WordWrap);
         laidOut_.setTextOption(option);

@@ -21,7 +21,8 @@ PictureBox::PictureBox(Container* container, const Rect& place)
     resizeImage(clientSize());
 }
 
-PictureBox::~PictureBox() = default;
+// The container part is destroyed before the widget (which the windowed part owns).
+PictureBox::~PictureBox() { host_->detach(); }
 
 QWidget* PictureBox::hostWidget() const { return host_; }
 forms::Form* PictureBox::containerForm() { return form(); }

@@ -63,6 +63,16 @@ TEST_F(FormsTest, ALabelRaisesChangeOnlyWhenItsCaptionChanges) {
     EXPECT_GT(window.fitted.Width(), shortWidth);
     EXPECT_EQ(static_cast<int>(window.fitted.Width()) % 15, 0);
     EXPECT_GT(window.fitted.Height(), 0);
+    // A trailing blank is part of the width (the title marquee turns at 10320 minus it).
+    window.fitted.setCaption("Jey Fm");
+    const double withoutBlank = window.fitted.Width();
+    window.fitted.setCaption("Jey Fm ");
+    EXPECT_GT(window.fitted.Width(), withoutBlank);
+    // A mnemonic's ampersand takes no room.
+    window.fitted.setCaption("&Hide");
+    const double mnemonic = window.fitted.Width();
+    window.fitted.setCaption("Hide");
+    EXPECT_DOUBLE_EQ(window.fitted.Width(), mnemonic);
 }
 
 // Where a caption-less option button takes a click: its round indicator at the left.
