@@ -1,0 +1,7 @@
+#include "Tafm.h"
+
+Tafm::Tafm() {
+    setCaption("FM");
+    setBorderStyle(forms::BorderFixedSingle);
+    setClientSize(20010, 10695);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Every case runs in a network of its own (only loopback; see private_network.h), with the
+// program's folder at the built program's, the clock driven by hand, the message boxes, End and
+// the shell's open calls caught, and no window loaded at the start or the end.
+#include "forms/forms.h"
+#include "loopback_listener.h"
+#include "private_network.h"
+#include "runtime/program.h"
+#include "system/connectivity_testing.h"
+#include "system/shell_testing.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class StationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::setAppPath(TUNEWELL_BIN_DIR);
+        QString reason;
+        if (!station_testing::enterPrivateNetwork(&reason)) GTEST_SKIP() << reason.toStdString();
+        forms::setLastWindowUnloadedHandler([this] { ++programEnds; });
+    }
+
+    void TearDown() override {
+        forms::destroyAllWindows();
+        forms::setLastWindowUnloadedHandler({});
+        QCoreApplication::processEvents();
+    }
+
+    // Points the host of `url` at a loopback server in the given mood (kept until the case ends).
+    void redirectHostOf(const QString& url, station_testing::LoopbackListener::Mood mood) {
+        redirect.reset();   // a redirect forgets its host when it goes
+        server = std::make_unique<station_testing::LoopbackListener>(mood);
+        ASSERT_TRUE(server->ok());
+        redirect = std::make_unique<sys::testing::HostRedirect>(QUrl(url).host(), server->port());
+    }
+
+    forms::ManualClock clock;
+    testing_support::MsgBoxRecorder boxes;
+    testing_support::EndCatcher end;
+    sys::testing::ShellRecorder shell;
+    int programEnds = 0;
+    std::unique_ptr<station_testing::LoopbackListener> server;
+    std::unique_ptr<sys::testing::HostRedirect> redirect;
+};
+
+// A left click at a pixel of a window's client area.
+inline void clickAt(forms::Form& window, QPoint pixel, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(window.widget(), button, Qt::NoModifier, pixel);
+}
