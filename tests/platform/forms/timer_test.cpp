@@ -146,3 +146,37 @@ TEST(SystemTimer, RealTicksFollowTheSixtyFourHertzGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+class MenuWindow : public forms::Form {
+public:
+    forms::Menu tray{this, "Systray"};
+    forms::Menu restore{&tray, "Restore"};
+    forms::Timer counter{this, 1, true};
+    int ticks = 0;
+    MenuWindow() {
+        tray.setVisible(false);
+        counter.Timer = [this] { ++ticks; };
+    }
+};
+
+TEST_F(FormsTest, TimersKeepTickingWhileAPopupMenuIsOpen) {
+    auto& window = forms::the<MenuWindow>();
+    window.Show();
+    int ticksInside = -1;
+    QTimer closer;
+    closer.setInterval(250);
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        ticksInside = window.ticks;
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    const int before = window.ticks;
+    closer.start();
+    window.PopupMenu(window.tray);   // waits until the menu closes
+    ASSERT_GE(ticksInside, 0);
+    EXPECT_GE(ticksInside - before, 8);   // 250 ms at 64 Hz is about 16 ticks
+}
+
+}  // namespace
