@@ -234,6 +234,9 @@ void zzSlider::picBackGround_KeyDown(int& KeyCode, int) {
 
 // ---- focus ------------------------------------------------------------------------------------
 
+// Focus given to the slider itself (by its host's SetFocus) belongs to the track.
+void zzSlider::gotFocus() { picBackGround.SetFocus(); }
+
 void zzSlider::UserControl_EnterFocus() {
     m_HasFocus = true;
     UserControl_Paint();

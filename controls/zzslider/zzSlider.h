@@ -87,6 +87,7 @@ protected:
     void mouseDown(int button, int shift, double x, double y) override;
     void mouseMove(int button, int shift, double x, double y) override;
     void click() override;
+    void gotFocus() override;
     void paint(QPainter& painter) override;
     void sizeChanged() override;
 

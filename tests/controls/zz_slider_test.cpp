@@ -263,6 +263,18 @@ TEST_F(ControlsTest, FocusShowsADottedRectangleThreePixelsIn) {
     EXPECT_EQ(after.pixelColor(3 + TrackBorder, 3 + TrackBorder), QColor(212, 208, 200));
 }
 
+TEST_F(ControlsTest, FocusGivenToTheSliderGoesToItsTrack) {
+    auto& window = storedSlider();
+    zzSlider& s = window.Slider1;
+    QApplication::setActiveWindow(window.widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    s.SetFocus();
+    EXPECT_TRUE(track(s)->hasFocus());
+    EXPECT_TRUE(s.hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(window.events, QStringList{"Change 1"});   // the stored slider's step: 1
+}
+
 TEST_F(ControlsTest, StyleChangesOnlyWhileDesigning) {
     auto& window = forms::the<SliderWindow>();
     zzSlider& s = window.Slider1;
