@@ -1,0 +1,122 @@
+// The open-file dialog: the filter text, where it starts, the chosen path or the empty text when
+// cancelled, and the real Qt dialog answered by a user stand-in while the window's timers tick.
+#include "comctl_fixture.h"
+#include "comctl/common_dialog.h"
+#include "comctl/file_filter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class Player : public forms::Form {
+public:
+    comctl::CommonDialog CMN{this};
+    forms::Timer Timer1{this, 25, true};
+    int ticks = 0;
+    Player() { Timer1.Timer = [this] { ++ticks; }; }
+};
+
+void touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+TEST(FileFilter, PairsOfDescriptionAndPatternsBecomeDialogFilters) {
+    const struct {
+        const char* filter;
+        QStringList shown;
+    } cases[] = {
+        {"MP3 Files |*.mp3*", {"MP3 Files (*.mp3*)"}},
+        {"Songs|*.mp3;*.wav|All|*.*", {"Songs (*.mp3 *.wav)", "All (*.*)"}},
+        {"Only a description", {"Only a description (*)"}},
+        {"Odd (old)|*.mp3", {"Odd [old] (*.mp3)"}},
+        {"Empty patterns|; ;", {"Empty patterns (*)"}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(comctl::qtNameFilters(comctl::parseFilter(c.filter)), c.shown) << c.filter;
+    EXPECT_EQ(comctl::parseFilter("MP3 Files |*.mp3*").front().description, "MP3 Files ");
+}
+
+TEST_F(ComctlTest, TheOpenDialogAsksWithItsSettingsAndGivesThePathOrNothing) {
+    QTemporaryDir music;
+    touch(music.filePath("song.mp3"));
+    std::vector<comctl::OpenDialogRequest> asked;
+    QString answer = music.filePath("song.mp3");
+    comctl::setOpenDialogResponder([&](const comctl::OpenDialogRequest& request) {
+        asked.push_back(request);
+        return answer;
+    });
+    auto& window = forms::the<Player>();
+    window.CMN.setInitDir(music.path());
+    window.CMN.setFilter("MP3 Files |*.mp3*");
+    window.CMN.setDialogTitle("Add Song");
+    window.CMN.ShowOpen();
+    EXPECT_EQ(window.CMN.FileName(), music.filePath("song.mp3"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Add Song");
+    EXPECT_EQ(asked[0].initialFolder, QDir(music.path()).absolutePath());
+    EXPECT_EQ(asked[0].nameFilters, QStringList{"MP3 Files (*.mp3*)"});
+
+    // Cancelled: no file name, even after an earlier choice.
+    answer.clear();
+    window.CMN.ShowOpen();
+    EXPECT_EQ(window.CMN.FileName(), "");
+
+    // A start folder that does not exist: the dialog starts in the current folder.
+    window.CMN.setInitDir(music.filePath("gone"));
+    window.CMN.ShowOpen();
+    EXPECT_EQ(asked.back().initialFolder, QDir::currentPath());
+}
+
+TEST_F(ComctlTest, TheRealDialogReturnsTheChosenFileWhileTimersKeepTicking) {
+    QTemporaryDir music;
+    touch(music.filePath("first.mp3"));
+    touch(music.filePath("second.MP3"));
+    touch(music.filePath("notes.txt"));
+    auto& window = forms::the<Player>();
+    window.Show();
+    window.CMN.setInitDir(music.path());
+    window.CMN.setFilter("MP3 Files |*.mp3*");
+    window.CMN.setDialogTitle("Add Song");
+
+    QString title, folder;
+    QStringList offered;
+    bool answered = false;
+    // The user: looks at the open dialog a while later, picks a file, presses Open.
+    QTimer::singleShot(250, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        offered = dialog->nameFilters();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) return;
+        QTest::keyClicks(name, "second.MP3");
+        QTest::keyClick(name, Qt::Key_Return);
+        answered = true;
+    });
+    window.ticks = 0;
+    window.CMN.ShowOpen();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(title, "Add Song");
+    EXPECT_EQ(folder, QDir(music.path()).absolutePath());
+    EXPECT_EQ(offered, QStringList{"MP3 Files (*.mp3*)"});
+    EXPECT_EQ(window.CMN.FileName(), music.filePath("second.MP3"));
+    EXPECT_GE(window.ticks, 4);   // 25 ms timer during a quarter second of dialog
+
+    // Closed without a choice.
+    QTimer::singleShot(50, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    window.CMN.ShowOpen();
+    EXPECT_EQ(window.CMN.FileName(), "");
+}
+
+}  // namespace
