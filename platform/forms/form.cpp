@@ -69,6 +69,9 @@ void Form::placeForFirstShow() {
 }
 
 void Form::Show() {
+    // An unloaded window answers nothing any more; showing it again would show a dead window.
+    // The next forms::the<...>() makes a live one.
+    if (unloaded_) return;
     placeForFirstShow();
     // Tab order follows TabIndex, whatever order the controls were made in.
     std::vector<WindowedControl*> controls;

@@ -69,6 +69,9 @@ TEST_F(FormsTest, AWindowUnloadsItselfInsideItsOwnClick) {
     EXPECT_TRUE(first.stillReadable);
     EXPECT_EQ(first.unloadEvents, 1);
     EXPECT_FALSE(forms::isLoaded<SelfUnloader>());
+    EXPECT_FALSE(first.Visible());
+    first.Show();   // a stale reference brings back no dead window
+    EXPECT_FALSE(first.Visible());
     EXPECT_FALSE(SelfUnloader::destroyed);   // not before the event loop is back
     QCoreApplication::processEvents();
     EXPECT_TRUE(SelfUnloader::destroyed);
