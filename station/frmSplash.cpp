@@ -13,6 +13,8 @@ namespace {
 constexpr rt::OleColor Grey = 0x808080;
 constexpr rt::OleColor White = 0xFFFFFF;
 
+constexpr double ProductNameCentre = 3720;   // twips
+
 const QString Tagline = QStringLiteral("Four regions. One radio.");
 
 // The stored design values of a fill bar: no border, a range of 0..100, its fill colour and
@@ -87,6 +89,9 @@ void frmSplash::Form_Load() {
     const rt::Version version = rt::appVersion();
     lblVersion.setCaption(QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
     lblProductName.setCaption(rt::appTitle());
+    // The title grows from the middle of where it was placed, so that it stays clear of the
+    // version to its right.
+    lblProductName.setLeft(ProductNameCentre - lblProductName.Width() / 2);
     SplashStep = 0;
 }
 

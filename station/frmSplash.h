@@ -19,7 +19,7 @@ public:
     zzSlider s2{this, {.left = 6960, .top = 360, .width = 75, .height = 4935}};
     zzSlider s4{this, {.left = 488, .top = 360, .width = 75, .height = 4935}};
     // Below the client area: out of the mouse's reach, last in the tab order.
-    forms::CommandButton cmdHelp{this, {.left = 2400, .top = 8520, .width = 1695, .height = 615}, "&Help"};
+    forms::CommandButton cmdHelp{this, {.left = 2400, .top = 8520, .width = 1695, .height = 615}, "Help"};
     forms::Timer Timer1{this, 400, true};
 
     frmSplash();

@@ -25,6 +25,8 @@ TEST_F(StationTest, SplashStepsThroughItsTableAndHandsOverOnTheTwelfthTick) {
     EXPECT_EQ(splash.lblProductName.Caption(), "TUNEWELL");
     EXPECT_EQ(splash.lblVersion.Caption(), "Version 3.0.0");
     EXPECT_FALSE(splash.Label1.Caption().isEmpty());
+    // The title, centred on its place, stays clear of the version beside it.
+    EXPECT_LT(splash.lblProductName.pixelRect().right(), splash.lblVersion.pixelRect().left());
     EXPECT_EQ(splash.sts.Caption(), "");
     EXPECT_EQ(splash.s2.BackColor(), 0xFFFFFFu);
 
