@@ -7,11 +7,13 @@ namespace comctl {
 namespace {
 
 // How far the states move the face colour: enough to see on a dark and on a white face.
-constexpr double HighlightLift = 0.22;
+constexpr double HighlightShift = 0.22;
 constexpr double PressedShade = 0.18;
 constexpr double OutlineShade = 0.35;
-constexpr double HighlightOutlineLift = 0.65;
+constexpr double HighlightOutlineShift = 0.65;
 constexpr double DisabledFade = 0.55;
+// Above this lightness a face cannot get lighter: its highlight goes the other way.
+constexpr int LightFace = 200;
 
 }  // namespace
 
@@ -22,16 +24,17 @@ QColor blendColor(const QColor& from, const QColor& to, double amount) {
 
 void paintButtonFace(QPainter& painter, const QRect& area, const ButtonFace& look) {
     if (area.isEmpty()) return;
+    const bool highlighted = look.enabled && look.highlighted;
+    const QColor away = look.face.lightness() > LightFace ? QColor(Qt::black) : QColor(Qt::white);
     QColor face = look.face;
     if (look.enabled && look.pressed)
         face = blendColor(face, Qt::black, PressedShade);
-    else if (look.enabled && look.highlighted)
-        face = blendColor(face, Qt::white, HighlightLift);
+    else if (highlighted)
+        face = blendColor(face, away, look.face.lightness() > LightFace ? HighlightShift / 2 : HighlightShift);
     painter.fillRect(area, face);
 
-    const QColor outline = look.enabled && look.highlighted
-                               ? blendColor(look.face, Qt::white, HighlightOutlineLift)
-                               : blendColor(look.face, Qt::black, OutlineShade);
+    const QColor outline = highlighted ? blendColor(look.face, away, HighlightOutlineShift)
+                                       : blendColor(look.face, Qt::black, OutlineShade);
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area.adjusted(0, 0, -1, -1));

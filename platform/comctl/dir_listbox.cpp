@@ -25,10 +25,16 @@ QTreeWidgetItem* folderItem(const QString& text, const QString& path, bool open)
     return item;
 }
 
+// The open folders above the current one are a path, not a tree to fold: no branch marks.
+class FolderTree : public QTreeWidget {
+protected:
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+};
+
 }  // namespace
 
 DirListBox::DirListBox(forms::Container* container, const forms::Rect& place)
-    : WindowedControl(container, place), tree_(new QTreeWidget()), path_(QDir::cleanPath(QDir::currentPath())) {
+    : WindowedControl(container, place), tree_(new FolderTree()), path_(QDir::cleanPath(QDir::currentPath())) {
     setBackColor(rt::WindowBackground);
     setForeColor(rt::WindowText);
     tree_->setHeaderHidden(true);
