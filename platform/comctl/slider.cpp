@@ -3,6 +3,7 @@
 #include "forms/dispatch.h"
 #include "runtime/errors.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
@@ -16,12 +17,35 @@ constexpr int TickSteps = 10;
 
 void invalidValue() { rt::raise(rt::ErrInvalidPropertyValue); }
 
+// The platform's keys, the same in both orientations: Left and Up towards Min, Right and Down
+// towards Max, by SmallChange; Page Up towards Min and Page Down towards Max by LargeChange; Home
+// and End to the ends. (Qt turns some of them round for horizontal sliders.)
+class TrackBar : public QSlider {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        int64_t target = value();
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: target -= singleStep(); break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: target += singleStep(); break;
+        case Qt::Key_PageUp: target -= pageStep(); break;
+        case Qt::Key_PageDown: target += pageStep(); break;
+        case Qt::Key_Home: target = minimum(); break;
+        case Qt::Key_End: target = maximum(); break;
+        default: QSlider::keyPressEvent(event); return;
+        }
+        setValue(static_cast<int>(std::clamp<int64_t>(target, minimum(), maximum())));
+        event->accept();
+    }
+};
+
 }  // namespace
 
 Slider::Slider(forms::Container* container, const forms::Rect& place) : Slider(container, place, Settings{}) {}
 
 Slider::Slider(forms::Container* container, const forms::Rect& place, const Settings& settings)
-    : WindowedControl(container, place), slider_(new QSlider()) {
+    : WindowedControl(container, place), slider_(new TrackBar()) {
     if (settings.orientation != Horizontal && settings.orientation != Vertical) invalidValue();
     if (settings.min > settings.max || settings.value < settings.min || settings.value > settings.max ||
         settings.smallChange < 0 || settings.largeChange < 0)
@@ -89,7 +113,7 @@ void Slider::showSettings() {
     const QSignalBlocker quiet(slider_);
     slider_->setOrientation(orientation_ == Vertical ? Qt::Vertical : Qt::Horizontal);
     // Min at the top: Qt puts a vertical slider's minimum at the bottom unless inverted; the
-    // keys are inverted with it so that Up still moves the thumb up.
+    // wheel is inverted with it so that turning it up moves the thumb up.
     slider_->setInvertedAppearance(orientation_ == Vertical);
     slider_->setInvertedControls(orientation_ == Vertical);
     slider_->setRange(min_, max_);

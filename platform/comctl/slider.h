@@ -7,9 +7,9 @@
 //                                 .smallChange = 1, .largeChange = 200, .value = 32768}};
 //   VolumeControl.Scroll = [this] { VolumeControl_Scroll(); };
 //
-// Min lies at the left end (horizontal) or at the top (vertical). The arrow keys move the value
-// by SmallChange, the page keys and a click on the track by LargeChange, Home and End to the
-// ends; the thumb can be dragged.
+// Min lies at the left end (horizontal) or at the top (vertical). Left and Up move the value
+// towards Min, Right and Down towards Max, by SmallChange; Page Up and Page Down (and a click on
+// the track) by LargeChange; Home and End to the ends; the thumb can be dragged.
 //
 // Scroll is raised for every change of the value that the user makes (drag, click on the track,
 // keys, wheel), after the new value is in place; a value set by code raises nothing.

@@ -164,6 +164,13 @@ TEST_F(ComctlTest, TheButtonShowsItsCaptionInTheGivenColoursHighlightedAndDisabl
     EXPECT_GT(pixelsOf(highlighted, white), 20);                 // the caption in "fcolo"
     EXPECT_EQ(pixelsOf(highlighted, black), 0);
 
+    // A face too light to lighten shows its highlight a shade darker.
+    const QImage lightNormal = look(window.s2);
+    window.s2.setHoverHighlight(1);
+    const QImage lightHighlighted = look(window.s2);
+    EXPECT_LT(lightHighlighted.pixelColor(lightHighlighted.width() / 2, 2).lightness(),
+              lightNormal.pixelColor(lightNormal.width() / 2, 2).lightness());
+
     // Any value but 1 is the normal look.
     window.s1.setHoverHighlight(7);
     EXPECT_EQ(look(window.s1), normal);

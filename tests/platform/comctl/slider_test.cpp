@@ -12,17 +12,20 @@ namespace {
 class MixerStrip : public forms::Form {
 public:
     forms::Frame VolFrame{this, {.left = 0, .top = 0, .width = 705, .height = 3285}, "Master"};
-    comctl::Slider VolumeControl{&VolFrame,
-                                 {.left = 0, .top = 480, .width = 510, .height = 2355},
-                                 {.orientation = comctl::Slider::Vertical, .min = 0, .max = 65535,
-                                  .smallChange = 1, .largeChange = 200, .value = 32768}};
+    forms::ControlArray<comctl::Slider> VolumeControls;
     comctl::Slider BalanceControl{&VolFrame,
                                   {.left = 45, .top = 3000, .width = 600, .height = 225},
                                   {.orientation = comctl::Slider::Horizontal, .min = -100, .max = 100,
                                    .smallChange = 5, .largeChange = 10, .value = 0}};
+    comctl::Slider& VolumeControl;
     std::vector<int32_t> volumeScrolls;
     std::vector<int32_t> balanceScrolls;
-    MixerStrip() {
+    // The volume slider is an element of a control array, as in the mixer panel.
+    MixerStrip()
+        : VolumeControl(VolumeControls.add(
+              5, &VolFrame, forms::Rect{0, 480, 510, 2355},
+              comctl::Slider::Settings{.orientation = comctl::Slider::Vertical, .min = 0, .max = 65535,
+                                       .smallChange = 1, .largeChange = 200, .value = 32768})) {
         setClientSize(1500, 3500);
         VolumeControl.Scroll = [this] { volumeScrolls.push_back(VolumeControl.Value()); };
         BalanceControl.Scroll = [this] { balanceScrolls.push_back(BalanceControl.Value()); };
@@ -63,6 +66,7 @@ TEST_F(ComctlTest, ValuesSetByCodeRaiseNoScroll) {
     for (int32_t value : {0, 65535, 32768, 1}) window.VolumeControl.setValue(value);
     window.BalanceControl.setValue(-100);
     EXPECT_EQ(window.VolumeControl.Value(), 1);
+    EXPECT_EQ(window.VolumeControls(5).Index(), 5);
     EXPECT_EQ(qslider(window.VolumeControl)->value(), 1);
     // Narrowing the range moves the value to its new end, silently.
     window.BalanceControl.setMin(-50);
@@ -83,12 +87,17 @@ TEST_F(ComctlTest, KeysMoveByTheSmallAndLargeChangeAndRaiseScroll) {
     QTest::keyClick(volume, Qt::Key_Home);   // already at the top: no change, no Scroll
     EXPECT_EQ(window.volumeScrolls, (std::vector<int32_t>{32769, 32969, 32968, 0}));
 
+    // The same keys act the same way on the horizontal slider.
     QWidget* balance = window.BalanceControl.widget();
     QTest::keyClick(balance, Qt::Key_Right);
     QTest::keyClick(balance, Qt::Key_Left);
-    QTest::keyClick(balance, Qt::Key_Left);
+    QTest::keyClick(balance, Qt::Key_Up);
+    QTest::keyClick(balance, Qt::Key_Down);
+    QTest::keyClick(balance, Qt::Key_PageUp);
+    QTest::keyClick(balance, Qt::Key_PageDown);
     QTest::keyClick(balance, Qt::Key_End);
-    EXPECT_EQ(window.balanceScrolls, (std::vector<int32_t>{5, 0, -5, 100}));
+    QTest::keyClick(balance, Qt::Key_Right);   // at Max already
+    EXPECT_EQ(window.balanceScrolls, (std::vector<int32_t>{5, 0, -5, 0, -10, 0, 100}));
 }
 
 TEST_F(ComctlTest, DraggingTheThumbRaisesScrollWithTheValueUnderThePointer) {
@@ -141,10 +150,17 @@ TEST_F(ComctlTest, BadSliderSettingsRaise380AndChangeNothing) {
         EXPECT_EQ(slider.LargeChange(), 10) << c.what;
         EXPECT_EQ(slider.Orientation(), comctl::Slider::Horizontal) << c.what;
     }
-    // A range of one value holds.
+    // A range of one value holds, and so does the whole 32-bit range, under the user's keys too.
     slider.setMin(100);
     EXPECT_EQ(slider.Value(), 100);
     EXPECT_TRUE(window.balanceScrolls.empty());
+    slider.setMin(INT32_MIN);
+    slider.setMax(INT32_MAX);
+    window.Show();
+    QTest::keyClick(slider.widget(), Qt::Key_End);
+    QTest::keyClick(slider.widget(), Qt::Key_Home);
+    QTest::keyClick(slider.widget(), Qt::Key_PageDown);
+    EXPECT_EQ(window.balanceScrolls, (std::vector<int32_t>{INT32_MAX, INT32_MIN, INT32_MIN + 10}));
 }
 
 }  // namespace
