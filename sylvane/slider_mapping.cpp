@@ -70,7 +70,7 @@ DragStep pointerToValue(int32_t style, float pointer, double length, int32_t min
     const float dragPos = style == vertical
         ? static_cast<float>(length / tp) - (inPixels - static_cast<float>(HalfHandle)) - VerticalGrabOffset
         : inPixels - static_cast<float>(HalfHandle);
-    return {value, pointer, dragPos};
+    return {value, dragPos};
 }
 
 }  // namespace sylvane

@@ -43,12 +43,11 @@ rt::OleColor fillColour(const SliderPosition& slider, int length, const ColourCh
                         const ColourChannels& fore2);
 
 // One drag step: the value under the pointer (not yet clamped to the range, and computed in 64
-// bits so that no range can overflow it), the pointer held inside the handle's travel, and the
-// new DragPos. `pointer` is X (horizontal) or Y (vertical) and `length` the control's width or
-// height, all in twips.
+// bits so that no range can overflow it) and the new DragPos, taken with the pointer held inside
+// the handle's travel. `pointer` is X (horizontal) or Y (vertical) and `length` the control's
+// width or height, all in twips.
 struct DragStep {
     int64_t value;
-    float pointer;
     float dragPos;
 };
 DragStep pointerToValue(int32_t style, float pointer, double length, int32_t min, int32_t max);

@@ -160,9 +160,10 @@ TEST(SliderLibrary, UnloadsWhenTheLastSliderIsGone) {
     }
     EXPECT_EQ(com::freeUnusedLibraries(), 1);
     EXPECT_FALSE(com::isLibraryLoaded(libraryPath()));
-    // It loads again for the next slider.
+    // It loads again for the next slider, its skin included.
     SliderHost again;
     EXPECT_EQ(again.get(dispid::Value), 50);
+    EXPECT_TRUE(holdsPicture(again.picture(), QPoint(128, 4), skinPicture("PicHandle")));
 }
 
 TEST(SliderLibrary, DescribesItsClassInterfacesAndEvents) {
@@ -248,12 +249,13 @@ TEST(SliderLibrary, CarriesItsTypeLibraryVersionAndToolboxResources) {
     const QJsonObject firstMember = typeLibrary["interfaces"].toArray()[0].toObject()["members"].toArray()[0].toObject();
     EXPECT_EQ(firstMember["dispid"].toString(), "0x68030008");
 
-    for (const auto& [name, iid] : {std::pair{"_IID_SLIDER/1", SliderIid}, std::pair{"_SRCIID_SLIDER/1", SliderEventsIid}}) {
+    // The identifiers' bytes as they lie in memory: the first three fields little-endian.
+    for (const auto& [name, id] : {std::pair{"_IID_SLIDER/1", "FBD72ACDA4D64E47BC7C384E5CB8D5A6"},
+                                   std::pair{"_SRCIID_SLIDER/1", "1790387DAE2542408B7DD0219A1C53D8"}}) {
         const QByteArray bytes = resource(name);
         ASSERT_EQ(bytes.size(), 20) << name;
         EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.constData()), 16u);
-        const auto id = iid.toBytes();
-        EXPECT_EQ(bytes.mid(4), QByteArray(reinterpret_cast<const char*>(id.data()), 16)) << name;
+        EXPECT_EQ(bytes.mid(4).toHex().toUpper(), QByteArray(id)) << name;
     }
 
     const QJsonObject version = QJsonDocument::fromJson(resource("VERSION/1")).object();
