@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 
-command -v clang++-14 >/dev/null || { echo "clang++-14 is needed (apt-get install clang-14)" >&2; exit 1; }
+bash scripts/setup.sh clang-14 libclang-rt-14-dev
 
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja \

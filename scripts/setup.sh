@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need; nothing when all are
-# there. Uses sudo when not run as root.
+# Installs the Debian packages the build, the program and the tests need, plus any named on the
+# command line; nothing when all are there. Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libmpv-dev libasound2-dev libgtest-dev libgmock-dev
   fonts-liberation ffmpeg lame xvfb xauth iproute2 util-linux fp-utils
   pulseaudio pulseaudio-utils libasound2-plugins
+  "$@"
 )
 
 missing=()
