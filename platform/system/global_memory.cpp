@@ -27,10 +27,20 @@ Heap& heap() {
 
 uint32_t roundUp8(uint32_t n) { return (n + 7u) & ~7u; }
 
+// Whether no live block (with its guard) lies in the `span` bytes from `start`.
+bool isFree(const Heap& h, MemAddress start, uint32_t span) {
+    auto after = h.blocks.lower_bound(start);
+    if (after != h.blocks.end() && uint64_t(start) + span > after->first) return false;
+    if (after == h.blocks.begin()) return true;
+    const auto before = std::prev(after);
+    return uint64_t(before->first) + roundUp8(uint32_t(before->second.size()) + GuardBytes) <= start;
+}
+
 // A free range of `span` bytes: after the latest block while the address space lasts, then the
-// first gap between live blocks (addresses are reused only after a full turn).
+// first gap between live blocks (addresses are reused only after a full turn). After a turn the
+// range after the latest block can run into blocks of the turn before, so it is checked too.
 MemAddress findRoom(Heap& h, uint32_t span) {
-    if (uint64_t(h.next) + span <= LastAddress) return h.next;
+    if (uint64_t(h.next) + span <= LastAddress && isFree(h, h.next, span)) return h.next;
     MemAddress candidate = FirstAddress;
     for (const auto& [base, bytes] : h.blocks) {
         if (uint64_t(candidate) + span <= base) return candidate;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,50 @@ TEST(GlobalMemory, BlocksNeverShareAddresses) {
     EXPECT_EQ(resolveAddress(GlobalLock(a) + 4), nullptr) << "the gap after a block belongs to no block";
     GlobalFree(a);
     GlobalFree(b);
+}
+
+// Takes and frees the largest blocks until the addresses run out and start again from the
+// bottom; false if they never do.
+bool turnAddressesAround() {
+    MemAddress previous = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const GlobalHandle block = GlobalAlloc(GMEM_ZEROINIT, 16u << 20);
+        GlobalFree(block);
+        if (block < previous) return true;
+        previous = block;
+    }
+    return false;
+}
+
+TEST(GlobalMemory, BlocksStayApartAfterTheAddressesTurnAround) {
+    ASSERT_TRUE(turnAddressesAround());
+    // Three small blocks in a row; the middle one lives on through the next turn.
+    const GlobalHandle first = GlobalAlloc(GMEM_ZEROINIT, 8);
+    const GlobalHandle kept = GlobalAlloc(GMEM_ZEROINIT, 8);
+    const GlobalHandle third = GlobalAlloc(GMEM_ZEROINIT, 8);
+    const uint64_t marker = 0x1122334455667788;
+    ASSERT_TRUE(RtlMoveMemory(GlobalLock(kept), &marker, 8));
+    GlobalFree(first);
+    GlobalFree(third);
+    ASSERT_TRUE(turnAddressesAround());
+
+    std::vector<GlobalHandle> taken;
+    for (int i = 0; i < 4; ++i) {
+        const GlobalHandle block = GlobalAlloc(GMEM_ZEROINIT, 8);
+        ASSERT_NE(block, 0u);
+        EXPECT_NE(block, kept);
+        uint64_t content = 1;
+        ASSERT_TRUE(RtlMoveMemory(&content, GlobalLock(block), 8));
+        EXPECT_EQ(content, 0u) << "a new block is zeroed, not another block's memory";
+        const uint64_t mine = ~marker;
+        ASSERT_TRUE(RtlMoveMemory(GlobalLock(block), &mine, 8));
+        taken.push_back(block);
+    }
+    uint64_t keptContent = 0;
+    ASSERT_TRUE(RtlMoveMemory(&keptContent, GlobalLock(kept), 8));
+    EXPECT_EQ(keptContent, marker);
+    for (GlobalHandle block : taken) EXPECT_EQ(GlobalFree(block), 0u);
+    EXPECT_EQ(GlobalFree(kept), 0u);
 }
 
 }  // namespace
