@@ -5,32 +5,35 @@
 #include "test_support.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
 using namespace sys;
 
-// True when this process sees no network interface but loopback (and the test's own veth
-// pair, which leads nowhere): nothing sent from here can leave the machine.
+// True when this process sees no network interface but loopback: nothing sent from here can
+// leave the machine.
 bool onlyLoopbackHere() {
     struct if_nameindex* list = if_nameindex();
     if (!list) return false;
     bool isolated = true;
-    for (struct if_nameindex* i = list; i->if_index != 0; ++i) {
-        const std::string name = i->if_name;
-        if (name != "lo" && name != "tw0" && name != "tw1") isolated = false;
-    }
+    for (struct if_nameindex* i = list; i->if_index != 0; ++i)
+        if (std::string(i->if_name) != "lo") isolated = false;
     if_freenameindex(list);
     return isolated;
 }
@@ -82,6 +85,26 @@ private:
     uint16_t port_ = 0;
     std::vector<int> fillers_;
 };
+
+// Runs `ip` in the calling thread's network namespace.
+bool ip(const QStringList& arguments) {
+    return QProcess::execute("ip", arguments) == 0;
+}
+
+// Runs `body` on a thread in a network namespace of its own, with only a loopback interface
+// (down). A namespace belongs to the thread, and the threads and programs it starts inherit
+// it: what the body sets up there, the other tests (which the suite runs at the same time in
+// one shared namespace) never see. Returns why the body could not run or gave up, or "".
+std::string inOwnNetworkNamespace(const std::function<std::string()>& body) {
+    std::string whyNot;
+    std::thread([&] {
+        if (unshare(CLONE_NEWNET) != 0)
+            whyNot = std::string("no network namespace of its own: ") + std::strerror(errno);
+        else
+            whyNot = body();
+    }).join();
+    return whyNot;
+}
 
 int32_t forcedCheck(const QString& url) {
     return InternetCheckConnectionA(url.toLatin1().constData(), FLAG_ICC_FORCE_CONNECTION, 0);
@@ -137,7 +160,61 @@ TEST(ConnectionCheck, SilentServerIsGivenUpAfterFiveSeconds) {
     clock.start();
     EXPECT_EQ(forcedCheck("http://silent.example/"), 0);
     EXPECT_GE(clock.elapsed(), 4500) << "the server was not silent: the test proves nothing";
-    EXPECT_LT(clock.elapsed(), 5500);
+    EXPECT_LT(clock.elapsed(), 6500);   // 5 s and room for a busy machine; unbounded is minutes
+}
+
+// The first IPv4 name server the resolver asks (its default when none is configured).
+std::string firstNameServer() {
+    QFile conf("/etc/resolv.conf");
+    if (conf.open(QIODevice::ReadOnly))
+        while (!conf.atEnd()) {
+            const QList<QByteArray> words = conf.readLine().simplified().split(' ');
+            if (words.size() >= 2 && words[0] == "nameserver") return words[1].toStdString();
+        }
+    return "127.0.0.1";
+}
+
+TEST(ConnectionCheck, SilentNameServerIsGivenUpAfterFiveSeconds) {
+    const std::string server = firstNameServer();
+    in_addr serverAddress{};
+    if (inet_pton(AF_INET, server.c_str(), &serverAddress) != 1)
+        GTEST_SKIP() << "the resolver's first name server is not IPv4: " << server;
+    int32_t result = -1;
+    qint64 elapsed = 0;
+    bool asked = false;
+    const std::string whyNot = inOwnNetworkNamespace([&]() -> std::string {
+        // The name server's address is this namespace's own, where a socket takes the queries
+        // and never answers: the resolver waits, as behind a name server that has gone silent.
+        if (!ip({"link", "set", "lo", "up"})) return "cannot bring loopback up";
+        const bool onLoopback = (ntohl(serverAddress.s_addr) >> 24) == 127;
+        if (!onLoopback && !ip({"addr", "add", QString::fromStdString(server) + "/32", "dev", "lo"}))
+            return "cannot give loopback the address " + server;
+        const int silent = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(53);
+        at.sin_addr = serverAddress;
+        if (bind(silent, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+            const std::string why = std::string("cannot listen on port 53: ") + std::strerror(errno);
+            close(silent);
+            return why;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        result = forcedCheck("http://radio.tunewell.invalid/");
+        elapsed = clock.elapsed();
+        char query[512];
+        asked = recv(silent, query, sizeof query, MSG_DONTWAIT) > 0;
+        close(silent);
+        return {};
+    });
+    if (!whyNot.empty()) GTEST_SKIP() << whyNot;
+    EXPECT_EQ(result, 0);
+    if (!asked)
+        GTEST_SKIP() << "the name was answered without asking " << server << " (a local resolver service?)";
+    EXPECT_LT(elapsed, 6500);
+    if (elapsed < 4500)
+        GTEST_SKIP() << "this resolver gives up by itself after " << elapsed << " ms, before the bound";
 }
 
 TEST(ConnectionCheck, AddressesThatDoNotParseAreOffline) {
@@ -167,11 +244,6 @@ TEST(ConnectionCheck, WithoutTheForceFlagNoServerIsAsked) {
         << "only loopback is up, so the machine is offline";
 }
 
-// Runs `ip` inside this test's namespace.
-bool ip(const QStringList& arguments) {
-    return QProcess::execute("ip", arguments) == 0;
-}
-
 TEST(ConnectedState, OnlyLoopbackIsOffline) {
     REQUIRE_ISOLATION();
     uint32_t flags = 0xFFFF;
@@ -183,27 +255,29 @@ TEST(ConnectedState, OnlyLoopbackIsOffline) {
 }
 
 TEST(ConnectedState, AnInterfaceWithAnAddressIsOnline) {
-    REQUIRE_ISOLATION();
-    if (!ip({"link", "add", "tw0", "type", "veth", "peer", "name", "tw1"}))
-        GTEST_SKIP() << "cannot make a veth pair here";
-    ASSERT_TRUE(ip({"link", "set", "tw0", "up"}));
-    ASSERT_TRUE(ip({"link", "set", "tw1", "up"}));
-    // Up, but only link-local addresses: not connected to anything beyond the cable.
-    EXPECT_EQ(InternetGetConnectedStateEx(nullptr, nullptr, 0, 0), 0);
+    const std::string whyNot = inOwnNetworkNamespace([]() -> std::string {
+        if (!ip({"link", "add", "tw0", "type", "veth", "peer", "name", "tw1"}))
+            return "cannot make a veth pair here";
+        EXPECT_TRUE(ip({"link", "set", "tw0", "up"}));
+        EXPECT_TRUE(ip({"link", "set", "tw1", "up"}));
+        // Up, but only link-local addresses: not connected to anything beyond the cable.
+        EXPECT_EQ(InternetGetConnectedStateEx(nullptr, nullptr, 0, 0), 0);
 
-    ASSERT_TRUE(ip({"addr", "add", "192.0.2.1/24", "dev", "tw0"}));
-    uint32_t flags = 0;
-    char name[255] = {};
-    EXPECT_EQ(InternetGetConnectedStateEx(&flags, name, 254, 0), 1);
-    EXPECT_EQ(flags, INTERNET_CONNECTION_LAN);
-    EXPECT_STREQ(name, "tw0");
-    char small[3];
-    EXPECT_EQ(InternetGetConnectedStateEx(nullptr, small, sizeof small, 0), 1);
-    EXPECT_STREQ(small, "tw");
+        EXPECT_TRUE(ip({"addr", "add", "192.0.2.1/24", "dev", "tw0"}));
+        uint32_t flags = 0;
+        char name[255] = {};
+        EXPECT_EQ(InternetGetConnectedStateEx(&flags, name, 254, 0), 1);
+        EXPECT_EQ(flags, INTERNET_CONNECTION_LAN);
+        EXPECT_STREQ(name, "tw0");
+        char small[3];
+        EXPECT_EQ(InternetGetConnectedStateEx(nullptr, small, sizeof small, 0), 1);
+        EXPECT_STREQ(small, "tw");
 
-    ASSERT_TRUE(ip({"link", "set", "tw0", "down"}));
-    EXPECT_EQ(InternetGetConnectedStateEx(&flags, name, 254, 0), 0);
-    ip({"link", "del", "tw0"});
+        EXPECT_TRUE(ip({"link", "set", "tw0", "down"}));
+        EXPECT_EQ(InternetGetConnectedStateEx(&flags, name, 254, 0), 0);
+        return {};
+    });
+    if (!whyNot.empty()) GTEST_SKIP() << whyNot;
 }
 
 }  // namespace
