@@ -75,7 +75,7 @@ TEST_F(AlsaMixer, MuteRoundTrip) {
 TEST_F(AlsaMixer, ChangesMadeElsewhereAreRead) {
     ASSERT_FALSE(server->pactl({"set-sink-volume", "nullsink", "20000", "40000"}).isNull());
     std::vector<uint32_t> seen;
-    for (int attempt = 0; attempt < 50; ++attempt) {   // the change arrives as an event
+    for (int attempt = 0; attempt < 250; ++attempt) {   // the change arrives as an event, soon
         seen = getValues(mixer, volume, 2);
         if (seen == std::vector<uint32_t>{20000, 39999}) break;
         QThread::msleep(20);

@@ -24,6 +24,10 @@ PulseServer::PulseServer() {
         whyNot_ = "pulseaudio is not installed";
         return;
     }
+    if (QStandardPaths::findExecutable("pactl").isEmpty()) {
+        whyNot_ = "pactl is not installed";
+        return;
+    }
     if (!folder_.isValid()) {
         whyNot_ = "no temporary folder";
         return;
@@ -33,8 +37,13 @@ PulseServer::PulseServer() {
     server_.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
                           "--use-pid-file=no", "-L", "module-null-sink sink_name=nullsink", "-L",
                           "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    // Everything the server keeps (cookie, state, runtime files) goes into the private folder:
+    // a runtime or configuration folder inherited from a session (another user's, or none that
+    // exists) makes it refuse to start, and the user's own must not be touched.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", folder_.path());   // the server's cookie and state stay out of $HOME
+    for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME",
+                                 "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
+        environment.insert(variable, folder_.path());
     server_.setProcessEnvironment(environment);
     server_.setStandardErrorFile(folder_.path() + "/log");
     server_.start();
