@@ -3,6 +3,7 @@
 #include "forms/dispatch.h"
 #include "runtime/errors.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -16,6 +17,16 @@ public:
     explicit GraphicalButtonWidget(CommandButton* owner) : owner_(owner) {}
 
 protected:
+    // Enter on the focused button clicks it, as Space does (Qt leaves Enter to dialogs' default
+    // buttons).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         if (owner_->style_ != ButtonGraphical) {
             QPushButton::paintEvent(event);

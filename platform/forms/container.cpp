@@ -130,27 +130,37 @@ void Container::mouseToTarget(Control* target, int kind, int button, int shift, 
     if (handler) dispatchEvent(containerForm(), [&] { handler(button, shift, x, y); });
 }
 
-void Container::routeMousePress(QMouseEvent* event) {
+void Container::routeMousePress(QMouseEvent* event, bool secondOfDoubleClick) {
     QPoint p;
     if (!clientPoint(event, &p)) {
         event->ignore();
         return;
     }
     const int button = buttonBit(event->button());
-    if (!capturing_) {
+    // A press with no other button held starts a new capture, also when the release of the
+    // last one never came here (a message box or a menu opened by a handler took it).
+    const bool otherButtonsHeld = (event->buttons() & ~event->button()) != Qt::NoButton;
+    if (!capturing_ || !otherButtonsHeld) {
         captured_ = lightweightAt(p);
         capturedSelf_ = captured_ == nullptr;
         capturing_ = true;
+        clickWithheld_ = false;
     }
     heldButtons_ = event->buttons();
     Control* target = captured_;
     if (!target && !capturedSelf_) return;   // the pressed control is gone
+    if (secondOfDoubleClick && button == LeftButton) {
+        clickWithheld_ = true;
+        return;
+    }
     mouseToTarget(target, Down, button, shiftState(event->modifiers()), p);
 }
 
 void Container::routeMouseMove(QMouseEvent* event) {
     QPoint p;
     if (!clientPoint(event, &p)) return;
+    // No button held any more: the release went elsewhere (into a box or a menu a handler opened).
+    if (capturing_ && event->buttons() == Qt::NoButton) capturing_ = false;
     Control* target = nullptr;
     if (capturing_) {
         if (!captured_ && !capturedSelf_) return;
@@ -170,19 +180,23 @@ void Container::routeMouseRelease(QMouseEvent* event) {
     const int shift = shiftState(event->modifiers());
     Control* target = captured_;
     const bool targetAlive = target || capturedSelf_;
+    const bool withheld = clickWithheld_ && button == LeftButton;
+    if (button == LeftButton) clickWithheld_ = false;
     heldButtons_ = event->buttons();
     if (heldButtons_ == Qt::NoButton) capturing_ = false;
     if (!targetAlive) return;
     mouseToTarget(target, Up, button, shift, p);
 
-    // Click: the left button came up over the control it went down on.
-    if (button != LeftButton) return;
+    // Click: the left button came up inside the window the press went to. Lightweight
+    // controls have no window of their own: the container's is theirs, so a release anywhere
+    // on it clicks the control that took the press (as the fill of a slider, which the release
+    // itself moves from under the pointer).
+    if (button != LeftButton || withheld) return;
     const QPoint local = p + clientOffset();
     const QRegion mask = hostWidget()->mask();
     if (!hostWidget()->rect().contains(local) || (!mask.isEmpty() && !mask.contains(local))) return;
     QWidget* child = hostWidget()->childAt(local);
     if (child && child != hostWidget() && child->isEnabled()) return;   // a windowed control lies there
-    if (lightweightAt(p) != target) return;
     if (target) {
         Event handler = static_cast<LightweightControl*>(target)->Click;
         if (handler) dispatchEvent(containerForm(), handler);
@@ -194,6 +208,7 @@ void Container::routeMouseRelease(QMouseEvent* event) {
 
 void Container::releaseCapture() {
     capturing_ = false;
+    clickWithheld_ = false;
     captured_ = nullptr;
     capturedSelf_ = false;
 }

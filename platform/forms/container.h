@@ -6,7 +6,11 @@
 //    (a disabled one is passed over, so the control beneath answers), else to the container;
 //  - while a button is held, moves and the release go to that same target, with coordinates
 //    that may lie outside it (mouse capture);
-//  - a Click follows a left-button press and release on the same target;
+//  - a Click follows a left-button press on a target and the release inside the container's
+//    window: lightweight controls share that window, so the release need not fall on the
+//    pressed control itself (a control that shrinks under the pointer still gets its Click);
+//  - the second press of a double click raises neither MouseDown nor Click (the platform
+//    raises DblClick there, which nothing here handles); its release raises MouseUp;
 //  - the pointer shape and the tooltip are those of the lightweight control under the pointer.
 // Windowed children are QWidgets and take their own mouse.
 #include "forms/events.h"
@@ -55,7 +59,7 @@ public:
     Control* lightweightAt(QPoint clientPixel) const;
 
     // Called by the host widget.
-    void routeMousePress(QMouseEvent* event);
+    void routeMousePress(QMouseEvent* event, bool secondOfDoubleClick = false);
     void routeMouseMove(QMouseEvent* event);
     void routeMouseRelease(QMouseEvent* event);
     void routeLeave();
@@ -102,6 +106,7 @@ private:
     Control* captured_ = nullptr;
     bool capturedSelf_ = false;
     bool capturing_ = false;
+    bool clickWithheld_ = false;   // the held left button is a double click's second press
     Qt::MouseButtons heldButtons_;
 };
 

@@ -3,7 +3,7 @@
 #include "forms/dispatch.h"
 #include "forms/host_widget.h"
 
-#include <QEvent>
+#include <QMouseEvent>
 
 namespace forms {
 
@@ -41,6 +41,12 @@ void CustomControl::lookChanged() {
 }
 
 bool CustomControl::hostEvent(QEvent* event) {
+    // A control that takes the mouse itself (a button) counts each press of a double click as
+    // a press of its own, with its click.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        routeMousePress(static_cast<QMouseEvent*>(event));
+        return true;
+    }
     if (event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
         dispatchEvent(form(), [this] { shown(); });

@@ -15,7 +15,8 @@
 //   };
 //
 // Mouse coordinates are in the control's own ScaleMode; a press on a lightweight child goes to
-// that child, as in a window.
+// that child, as in a window. Unlike a window, each press of a double click is a press with its
+// click, as buttons have it.
 #include "forms/surface.h"
 #include "forms/windowed_control.h"
 

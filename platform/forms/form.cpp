@@ -25,12 +25,16 @@ constexpr int ErrCantSizeMinimized = 384;
 // The offscreen platform (tests) has no window manager: no stacking or size hints to pass on.
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
-// Every windowed control of the window, through frames, picture boxes and custom controls.
-void collectWindowed(const Container& container, std::vector<WindowedControl*>& out) {
-    for (Control* control : container.windowedControls()) {
-        auto* windowed = static_cast<WindowedControl*>(control);
-        out.push_back(windowed);
-        if (const auto* inner = dynamic_cast<const Container*>(control)) collectWindowed(*inner, out);
+// The tab order of a container: its windowed controls by TabIndex, each container's own
+// controls visited when that container's turn comes.
+void collectTabOrder(const Container& container, std::vector<QWidget*>& out) {
+    std::vector<WindowedControl*> children;
+    for (Control* control : container.windowedControls()) children.push_back(static_cast<WindowedControl*>(control));
+    std::stable_sort(children.begin(), children.end(),
+                     [](const WindowedControl* a, const WindowedControl* b) { return a->TabIndex() < b->TabIndex(); });
+    for (WindowedControl* child : children) {
+        if (child->widget()) out.push_back(child->widget());
+        if (const auto* inner = dynamic_cast<const Container*>(child)) collectTabOrder(*inner, out);
     }
 }
 
@@ -73,14 +77,10 @@ void Form::Show() {
     // The next forms::the<...>() makes a live one.
     if (unloaded_) return;
     placeForFirstShow();
-    // Tab order follows TabIndex, whatever order the controls were made in.
-    std::vector<WindowedControl*> controls;
-    collectWindowed(*this, controls);
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const WindowedControl* a, const WindowedControl* b) { return a->TabIndex() < b->TabIndex(); });
-    for (size_t i = 1; i < controls.size(); ++i)
-        if (controls[i - 1]->widget() && controls[i]->widget())
-            QWidget::setTabOrder(controls[i - 1]->widget(), controls[i]->widget());
+    // Tab order follows TabIndex within each container, whatever order the controls were made in.
+    std::vector<QWidget*> tabOrder;
+    collectTabOrder(*this, tabOrder);
+    for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     if (windowState_ == StateMinimized)
         widget_->showMinimized();
@@ -352,7 +352,7 @@ void Form::ownClick() {
 void Form::paintHost(QPainter& painter, const QRect& exposed) {
     if (Paint && !AutoRedraw()) {
         Event handler = Paint;
-        dispatchEvent(this, handler);
+        raisePaint(this, handler);
     }
     paintSurface(painter, exposed);
 }

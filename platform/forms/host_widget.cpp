@@ -32,9 +32,10 @@ void HostWidget::mousePressEvent(QMouseEvent* event) {
     if (owner_) owner_->routeMousePress(event);
 }
 
-// The second press of a double click is a press like the first: each gives a Click.
+// The second press of a double click: the platform raises DblClick there, not MouseDown and
+// Click (a double click on a toggle must not toggle twice).
 void HostWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (owner_) owner_->routeMousePress(event);
+    if (owner_) owner_->routeMousePress(event, true);
 }
 
 void HostWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -63,7 +63,7 @@ void PictureBox::lookChanged() {
 void PictureBox::paintHost(QPainter& painter, const QRect& exposed) {
     if (Paint && !AutoRedraw()) {
         Event handler = Paint;
-        dispatchEvent(form(), handler);
+        raisePaint(form(), handler);
     }
     if (borderStyle_ == 1) {
         const QRect r = host_->rect();

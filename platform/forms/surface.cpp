@@ -1,5 +1,6 @@
 #include "forms/surface.h"
 
+#include "forms/dispatch.h"
 #include "runtime/errors.h"
 
 #include <QFontMetrics>
@@ -38,7 +39,19 @@ void Surface::fillBackground(QImage& image) const {
     }
 }
 
-void Surface::changed(const QRect& pixels) { repaintClient(pixels); }
+void Surface::changed(const QRect& pixels) {
+    if (!inPaintHandler_) repaintClient(pixels);
+}
+
+void Surface::raisePaint(Form* owner, const std::function<void()>& handler) {
+    struct Restore {
+        bool& flag;
+        bool outer;
+        ~Restore() { flag = outer; }
+    } restore{inPaintHandler_, inPaintHandler_};
+    inPaintHandler_ = true;
+    dispatchEvent(owner, handler);
+}
 
 void Surface::resizeImage(QSize clientPixels) {
     clientPixels = clientPixels.expandedTo(QSize(0, 0));

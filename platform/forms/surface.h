@@ -77,6 +77,10 @@ protected:
     void setBackgroundPicture(const forms::Picture& picture);
     // Client size changed: the image grows or shrinks, keeping what it holds.
     void resizeImage(QSize clientPixels);
+    // Runs a Paint handler from inside the widget's paint. What it draws is shown by that very
+    // paint, so its drawing asks for no repaint of its own (which would raise Paint again, and
+    // again, for as long as the window is open).
+    void raisePaint(Form* owner, const std::function<void()>& handler);
     // Paints image and lightweight children; `extra` runs in between (a custom control's look).
     void paintSurface(QPainter& painter, const QRect& exposed,
                       const std::function<void(QPainter&)>& extra = {}) const;
@@ -91,6 +95,7 @@ private:
     int scaleMode_ = ScaleTwips;
     bool autoRedraw_ = false;
     int drawWidth_ = 1;
+    bool inPaintHandler_ = false;
     double currentX_ = 0;
     double currentY_ = 0;
 };

@@ -101,7 +101,15 @@ void WindowedControl::applyLook() {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Active, role, fore), palette.setColor(QPalette::Inactive, role, fore);
     widget_->setPalette(palette);
-    if (!tabStop_ && widget_->focusPolicy() != Qt::NoFocus) widget_->setFocusPolicy(Qt::ClickFocus);
+    // TabStop takes the Tab key's focus away, not a click's; switched on again, it gives it back.
+    const Qt::FocusPolicy policy = widget_->focusPolicy();
+    if (!tabStop_ && (policy & Qt::TabFocus)) {
+        widget_->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        tabFocusTaken_ = true;
+    } else if (tabStop_ && tabFocusTaken_) {
+        widget_->setFocusPolicy(Qt::FocusPolicy(policy | Qt::TabFocus));
+        tabFocusTaken_ = false;
+    }
 }
 
 void WindowedControl::visibilityChanged() {

@@ -28,7 +28,8 @@ public:
     void SetFocus();
     void Refresh();
 
-    // Tab order: windows step through their windowed controls by TabIndex.
+    // Tab order: each container steps through its windowed controls by TabIndex, a container's
+    // own controls coming at its turn.
     int TabIndex() const { return tabIndex_; }
     void setTabIndex(int index);
     bool TabStop() const { return tabStop_; }
@@ -63,6 +64,7 @@ private:
     QPointer<QWidget> widget_;
     int tabIndex_;
     bool tabStop_ = true;
+    bool tabFocusTaken_ = false;   // TabStop False took the Tab key's focus from the widget
 };
 
 }  // namespace forms

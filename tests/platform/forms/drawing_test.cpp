@@ -94,3 +94,36 @@ TEST_F(FormsTest, APictureBoxDrawsInsideItsBorderInItsOwnUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+class PaintedWindow : public forms::Form {
+public:
+    int paints = 0;
+    PaintedWindow() {
+        setBorderStyle(forms::BorderNone);
+        setClientSize(1500, 1500);
+        setScaleMode(forms::ScalePixels);
+        Paint = [this] {
+            ++paints;
+            Line(0, 50, 99, 50, 0x0000FF);
+        };
+    }
+};
+
+// What a Paint handler draws shows in the paint that raised it, and asks for no paint again.
+TEST_F(FormsTest, APaintHandlerThatDrawsIsNotRaisedOverAndOver) {
+    auto& window = forms::the<PaintedWindow>();
+    window.Show();
+    QTest::qWait(200);
+    EXPECT_GE(window.paints, 1);
+    EXPECT_LE(window.paints, 3);
+    // Drawing outside Paint still repaints the window.
+    const int before = window.paints;
+    window.PSet(20, 20, 0x00FF00);
+    QTest::qWait(50);
+    EXPECT_EQ(window.paints, before + 1);
+    EXPECT_EQ(window.widget()->grab().toImage().pixelColor(20, 50), QColor(255, 0, 0));
+}
+
+}  // namespace

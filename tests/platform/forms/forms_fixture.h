@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,14 @@ protected:
 // or container's widget).
 inline void clickAt(QWidget* widget, QPoint pixel, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(widget, button, Qt::NoModifier, pixel);
+}
+
+// Moves the pointer over a widget with no button held. (QTest::mouseMove moves the real cursor,
+// which sends nothing when it already stands there.)
+inline void hoverAt(QWidget* widget, QPoint pixel) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), widget->mapToGlobal(QPointF(pixel)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
 }
 
 // The pixel at the middle of a lightweight control in its container's widget.

@@ -2,6 +2,7 @@
 // a zeroed key goes no further, and the codes and shift bits are the platform's.
 #include "forms_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -60,6 +61,62 @@ TEST(KeyCodes, AreThePlatformsVirtualKeyCodes) {
     for (const auto& c : cases) EXPECT_EQ(forms::virtualKeyCode(c.qt, c.mods), c.code) << c.qt;
     EXPECT_EQ(forms::shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
     EXPECT_EQ(forms::shiftState(Qt::ControlModifier), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Tab order is per container: the frame's own controls come at the frame's turn.
+class TabWindow : public forms::Form {
+public:
+    forms::CommandButton first{this, {.left = 0, .top = 0, .width = 1200, .height = 375}, "First"};
+    forms::CommandButton last{this, {.left = 0, .top = 2400, .width = 1200, .height = 375}, "Last"};
+    forms::Frame frame{this, {.left = 1500, .top = 0, .width = 3000, .height = 1500}, "Frame"};
+    forms::TextBox inner2{&frame, {.left = 120, .top = 240, .width = 1200, .height = 285}};
+    forms::TextBox inner1{&frame, {.left = 120, .top = 720, .width = 1200, .height = 285}};
+    int lastClicks = 0;
+    TabWindow() {
+        setClientSize(6000, 3000);
+        frame.setTabIndex(0);
+        first.setTabIndex(1);
+        last.setTabIndex(2);
+        inner1.setTabIndex(0);
+        inner2.setTabIndex(1);
+        last.Click = [this] { ++lastClicks; };
+    }
+};
+
+std::vector<QWidget*> tabWalk(QWidget* start, int steps) {
+    std::vector<QWidget*> seen;
+    start->setFocus();
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.push_back(QApplication::focusWidget());
+    }
+    return seen;
+}
+
+TEST_F(FormsTest, TabVisitsAContainersControlsAtItsTurn) {
+    auto& window = forms::the<TabWindow>();
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    // The frame comes first, so its controls do; then the window's next ones.
+    EXPECT_EQ(tabWalk(window.inner1.widget(), 3),
+              (std::vector<QWidget*>{window.inner2.widget(), window.first.widget(), window.last.widget()}));
+
+    // TabStop off: Tab passes the control by; on again, Tab stops there again.
+    window.inner2.setTabStop(false);
+    EXPECT_EQ(tabWalk(window.inner1.widget(), 1), (std::vector<QWidget*>{window.first.widget()}));
+    window.inner2.setTabStop(true);
+    EXPECT_EQ(tabWalk(window.inner1.widget(), 1), (std::vector<QWidget*>{window.inner2.widget()}));
+
+    // Enter and Space on the focused button click it.
+    window.last.SetFocus();
+    QTest::keyClick(window.last.widget(), Qt::Key_Return);
+    QTest::keyClick(window.last.widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(window.last.widget(), Qt::Key_Space);
+    EXPECT_EQ(window.lastClicks, 3);
 }
 
 }  // namespace

@@ -86,17 +86,59 @@ TEST_F(FormsTest, WhileAButtonIsHeldTheControlKeepsTheMouse) {
     EXPECT_DOUBLE_EQ(window.lastX, (40 - 100) * 15);
     EXPECT_DOUBLE_EQ(window.lastY, (30 - 100) * 15);
 
-    // Released outside: MouseUp to the spot, but no Click.
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {40, 30});
+    // Released outside the window: MouseUp to the spot, but no Click.
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {-20, 30});
     EXPECT_EQ(window.record.events, (std::vector<std::string>{"spot Down", "spot Move", "spot Up"}));
 
     // Without a button the window has the pointer again; a press and release inside clicks.
     window.record.events.clear();
-    QTest::mouseMove(w, {40, 30});
+    hoverAt(w, {40, 30});
     QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, {150, 150});   // right: no Click
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
     EXPECT_EQ(window.record.events,
               (std::vector<std::string>{"window Move", "spot Down", "spot Up", "spot Down", "spot Up", "spot Click"}));
+}
+
+// The spot has no window of its own: released anywhere on the window, the press it took is a
+// click of its own, also when its MouseUp moves it from under the pointer (a slider's fill).
+TEST_F(FormsTest, AReleaseOnTheSameWindowClicksTheLightweightControlPressed) {
+    auto& window = forms::the<CaptureWindow>();
+    window.Show();
+    QWidget* w = window.widget();
+    window.spot.MouseUp = [&](int, int, double, double) { window.spot.setWidth(300); };
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {110, 110});
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {350, 350});   // dragged off it
+    EXPECT_EQ(window.record.events, (std::vector<std::string>{"spot Down", "spot Click", "spot Down", "spot Click"}));
+}
+
+// The second press of a double click is the platform's DblClick: no MouseDown and no Click.
+TEST_F(FormsTest, ADoubleClickClicksOnce) {
+    auto& window = forms::the<CaptureWindow>();
+    window.Show();
+    QWidget* w = window.widget();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});   // the second press
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
+    EXPECT_EQ(window.record.events, (std::vector<std::string>{"spot Down", "spot Up", "spot Click", "spot Up"}));
+    window.record.events.clear();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});   // a later click clicks again
+    EXPECT_EQ(window.record.events, (std::vector<std::string>{"spot Down", "spot Up", "spot Click"}));
+}
+
+// A handler that opens a box or a menu on a press takes the release with it; the next press
+// must not go to the control pressed before.
+TEST_F(FormsTest, APressAfterALostReleaseGoesWhereItFalls) {
+    auto& window = forms::the<CaptureWindow>();
+    window.Show();
+    QWidget* w = window.widget();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {150, 150});   // its release never comes
+    window.record.events.clear();
+    window.Click = [&] { window.record.add("window", "Click"); };
+    hoverAt(w, {20, 20});
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {20, 20});
+    EXPECT_EQ(window.record.events, (std::vector<std::string>{"window Move", "window Click"}));
 }
 
 class Layers : public forms::Form {
@@ -156,11 +198,11 @@ TEST_F(FormsTest, ACustomPointerShowsItsPictureWithItsHotSpot) {
     auto& window = forms::the<PointerWindow>();
     window.Show();
     QWidget* w = window.widget();
-    QTest::mouseMove(w, {150, 150});
+    hoverAt(w, {150, 150});
     EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(w->cursor().hotSpot(), QPoint(12, 1));
     EXPECT_EQ(w->cursor().pixmap().size(), QSize(32, 32));
-    QTest::mouseMove(w, {20, 20});
+    hoverAt(w, {20, 20});
     EXPECT_EQ(w->cursor().shape(), Qt::ForbiddenCursor);   // the window's own pointer
 
     EXPECT_THROW(window.hand.setMousePointer(42), rt::RuntimeError);
