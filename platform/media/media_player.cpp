@@ -203,6 +203,8 @@ double MediaPlayer::CurrentPosition() const {
 
 void MediaPlayer::setCurrentPosition(double seconds) {
     if (!soundLoaded() || !std::isfinite(seconds)) return;
+    // A file that played to its end has stopped there: a seek moves it, Play starts it again.
+    if (audio_.engineState().eofReached && intent_ == Intent::Playing) intent_ = Intent::Stopped;
     const double duration = audio_.engineState().duration;
     audio_.seek(std::clamp(seconds, 0.0, duration > 0 ? duration : seconds));
 }

@@ -141,19 +141,25 @@ bool MpvEngine::settle(std::chrono::milliseconds timeout) {
     return settled();
 }
 
-void MpvEngine::load(const QString& target, bool paused) {
-    ++loadSerial_;
-    firstEntry_.reset();
-    lastEntry_ = 0;
-    durationPending_ = false;
-    seekPending_ = false;
-    state_.phase = LoadPhase::Opening;
+// Everything known of the file that was loaded goes: the next one starts from nothing.
+void MpvEngine::resetFileState(LoadPhase phase) {
+    state_.phase = phase;
     state_.error = 0;
     state_.started = false;
     state_.playbackStarted = false;
     state_.eofReached = false;
     state_.position = 0.0;
     state_.duration = 0.0;
+    durationPending_ = false;
+    seekPending_ = false;
+    holdPosition_ = false;
+}
+
+void MpvEngine::load(const QString& target, bool paused) {
+    ++loadSerial_;
+    firstEntry_.reset();
+    lastEntry_ = 0;
+    resetFileState(LoadPhase::Opening);
     if (!handle_) {
         fail(MPV_ERROR_UNINITIALIZED);
         // Reported from the event loop, as a real failure would be, never from inside load().
@@ -162,7 +168,6 @@ void MpvEngine::load(const QString& target, bool paused) {
     }
     awaitingLoadReply_ = true;
     paused_ = paused;
-    holdPosition_ = false;
     // A pause set for an earlier file would otherwise carry over to this one.
     setPropertyFlag("pause", paused);
     const QByteArray utf8 = target.toUtf8();
@@ -174,17 +179,8 @@ void MpvEngine::unload() {
     ++loadSerial_;
     awaitingLoadReply_ = false;
     firstEntry_.reset();
-    durationPending_ = false;
-    seekPending_ = false;
-    holdPosition_ = false;
     failureToReport_.reset();
-    state_.phase = LoadPhase::Empty;
-    state_.error = 0;
-    state_.started = false;
-    state_.playbackStarted = false;
-    state_.eofReached = false;
-    state_.position = 0.0;
-    state_.duration = 0.0;
+    resetFileState(LoadPhase::Empty);
     if (!handle_) return;
     const char* command[] = {"stop", nullptr};
     mpv_command_async(handle_, replyTag(ReplyOther, 0), command);
@@ -192,7 +188,8 @@ void MpvEngine::unload() {
 
 void MpvEngine::setPaused(bool paused) {
     paused_ = paused;
-    if (!paused) holdPosition_ = false;
+    // Paused before a seek has landed, the output would report the target less what it buffered.
+    holdPosition_ = paused && (holdPosition_ || seekPending_);
     setPropertyFlag("pause", paused);
 }
 
@@ -316,16 +313,8 @@ void MpvEngine::onCommandReply(const mpv_event& event) {
 void MpvEngine::onStartFile(int64_t entry) {
     playingEntry_ = entry;
     if (!isOurs(entry)) return;
-    state_.phase = LoadPhase::Opening;
-    state_.error = 0;
+    resetFileState(LoadPhase::Opening);
     state_.started = true;
-    state_.playbackStarted = false;
-    state_.eofReached = false;
-    state_.position = 0.0;
-    state_.duration = 0.0;
-    durationPending_ = false;
-    seekPending_ = false;
-    holdPosition_ = false;
     dirty_ = true;
 }
 
@@ -340,6 +329,11 @@ void MpvEngine::onEndFile(const mpv_event& event) {
         // A playlist libmpv reads itself: its entries follow.
         if (end->playlist_insert_num_entries > 0)
             lastEntry_ = std::max(lastEntry_, end->playlist_insert_id + end->playlist_insert_num_entries - 1);
+        if (end->playlist_insert_num_entries <= 0 && end->playlist_entry_id >= lastEntry_) {
+            // A list without an entry, and nothing of ours after it: libmpv just goes idle.
+            fail(MPV_ERROR_NOTHING_TO_PLAY);
+            break;
+        }
         state_.phase = LoadPhase::Opening;
         state_.started = false;
         break;
@@ -373,7 +367,10 @@ void MpvEngine::onPropertyChange(const mpv_event& event) {
         state_.pausedForCache = flag;
         break;
     case ObservedEofReached:
-        if (ourFileIsOpen) state_.eofReached = flag;
+        if (!ourFileIsOpen) break;
+        state_.eofReached = flag;
+        // Held open at its end, libmpv pauses by itself: a seek from there is a paused one.
+        if (flag) paused_ = true;
         break;
     case ObservedVolume:
         if (hasDouble) state_.volume = number;

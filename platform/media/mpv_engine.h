@@ -84,6 +84,7 @@ private:
     bool isOurs(int64_t entry) const;
     bool currentIsOurs() const { return isOurs(playingEntry_); }
     bool settled() const;
+    void resetFileState(LoadPhase phase);
     void fail(int error);
     void setPropertyFlag(const char* name, bool value);
     void setPropertyDouble(const char* name, double value);
@@ -103,8 +104,8 @@ private:
     uint64_t seekSerial_ = 0;
     bool seekPending_ = false;              // position readings are stale until the seek lands
     bool seekReplied_ = false;
-    bool paused_ = false;                   // as last asked for
-    bool holdPosition_ = false;             // sought while paused: the position is the target
+    bool paused_ = false;                   // as last asked for, or as libmpv paused at the end
+    bool holdPosition_ = false;             // paused with a seek: the position is its target
     bool dirty_ = false;
     std::optional<int> failureToReport_;
 };

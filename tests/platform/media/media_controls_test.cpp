@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 using namespace media;
 using media_testing::fixture;
@@ -66,6 +67,24 @@ TEST_F(MediaControlsTest, PlayersSitOnTheirWindowAsStored) {
 
     window.player.setURL("");
     EXPECT_EQ(window.player.playState(), wmppsUndefined);
+}
+
+// A window unloaded while its player plays and its activity picture runs: both players go with
+// their rectangles, and nothing they had queued reaches them afterwards.
+TEST_F(MediaControlsTest, AWindowUnloadedMidSongTakesItsPlayersAlong) {
+    PlayerWindow& window = forms::the<PlayerWindow>();
+    window.player.setURL(fixture("loop.mp3"));
+    window.pstate.setFileName(fixture("anim.gif"));
+    window.pstate.Play();
+    ASSERT_TRUE(media_testing::waitFor([&] { return window.player.playState() == wmppsPlaying; }));
+    const QPointer<QWidget> playerView = window.player.widget();
+    const QPointer<QWidget> pictureView = window.pstate.widget();
+
+    EXPECT_TRUE(forms::Unload(window));
+    media_testing::runFor(300);
+    EXPECT_FALSE(forms::isLoaded<PlayerWindow>());
+    EXPECT_TRUE(playerView.isNull());
+    EXPECT_TRUE(pictureView.isNull());
 }
 
 }  // namespace

@@ -10,6 +10,12 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
 
 using namespace media;
 using media_testing::fixture;
@@ -89,6 +95,53 @@ TEST_F(MediaPlayerTest, PauseSeekStopAndClose) {
     EXPECT_EQ(player.PlayState(), mpClosed);
 }
 
+// A paused output reports the position less the sound it holds ahead (about 0.2 s): a player
+// paused right after a seek, before it has landed, stands where it was sent, and goes on from
+// there.
+TEST_F(MediaPlayerTest, PausedRightAfterASeekItStandsAtItsTarget) {
+    MediaPlayer player;
+    player.setFileName(fixture("tone3s.mp3"));
+    ASSERT_TRUE(waitFor([&] { return player.CurrentPosition() > 0.1; }));
+    player.setCurrentPosition(2.0);
+    player.Pause();
+    double lowest = 2.0;
+    runFor(400, [&] { lowest = std::min(lowest, player.CurrentPosition()); });
+    EXPECT_EQ(player.PlayState(), mpPaused);
+    EXPECT_NEAR(player.CurrentPosition(), 2.0, 0.01);
+    EXPECT_GT(lowest, 1.99);
+
+    player.Play();
+    EXPECT_TRUE(waitFor([&] {
+        lowest = std::min(lowest, player.CurrentPosition());
+        return player.CurrentPosition() > 2.1;
+    }));
+    EXPECT_GT(lowest, 1.99);
+}
+
+// A file that played to its end has stopped: moving its position (the MP3 window's seek bar) leaves
+// it stopped at the new place, and Play goes on from there.
+TEST_F(MediaPlayerTest, ASeekAfterTheEndLeavesItStoppedThere) {
+    MediaPlayer player;
+    player.setFileName(fixture("tone1s.mp3"));
+    ASSERT_TRUE(waitFor([&] { return player.PlayState() == mpStopped; }, 4000));
+
+    player.setCurrentPosition(0.3);
+    EXPECT_EQ(player.PlayState(), mpStopped);
+    runFor(300);
+    EXPECT_EQ(player.PlayState(), mpStopped);
+    EXPECT_NEAR(player.CurrentPosition(), 0.3, 0.01);
+
+    player.Play();
+    EXPECT_EQ(player.PlayState(), mpPlaying);
+    double lowest = 0.3;
+    EXPECT_TRUE(waitFor([&] {
+        lowest = std::min(lowest, player.CurrentPosition());
+        return player.CurrentPosition() > 0.35 || player.PlayState() != mpPlaying;
+    }));
+    EXPECT_GT(player.CurrentPosition(), 0.35);
+    EXPECT_GT(lowest, 0.29);
+}
+
 TEST_F(MediaPlayerTest, SeeksStayWithinTheFile) {
     MediaPlayer player;
     player.setAutoStart(false);
@@ -163,11 +216,17 @@ TEST_F(MediaPlayerTest, BadInputLeavesNothingOpen) {
     QFile::copy(fixture("tone1s.mp3"), dir.filePath("folder/inside.mp3"));
 
     const QStringList names{garbage, empty, dir.filePath("folder"), dir.filePath("missing.mp3"),
-                            "http://host:82:82/x", "lavfi://sine", dir.filePath("bad.asx")};
+                            "http://host:82:82/x", "lavfi://sine", dir.filePath("bad.asx"),
+                            dir.filePath("none.m3u")};
     QFile badList(dir.filePath("bad.asx"));
     ASSERT_TRUE(badList.open(QIODevice::WriteOnly));
     badList.write("<asx><entry><title>no ref</title></asx");
     badList.close();
+    // A list libmpv reads itself, with no entry in it.
+    QFile noEntries(dir.filePath("none.m3u"));
+    ASSERT_TRUE(noEntries.open(QIODevice::WriteOnly));
+    noEntries.write("#EXTM3U\n# nothing here\n");
+    noEntries.close();
 
     MediaPlayer player;
     for (const QString& name : names) {
@@ -209,6 +268,71 @@ TEST_F(MediaPlayerTest, ALocalPlaylistPlaysItsFirstFile) {
     EXPECT_EQ(player.PlayState(), mpWaiting);
     EXPECT_TRUE(waitFor([&] { return player.PlayState() == mpPlaying; }));
     EXPECT_NEAR(player.Duration(), 3.0, 0.1);
+}
+
+// The loudest sample of a WAV file that libmpv's file output has finished (its header holds the
+// real data length only once the output is closed); nullopt until then.
+std::optional<double> peakOfFinishedWav(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray wav = file.readAll();
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+    const qsizetype fmt = wav.indexOf("fmt ");
+    const qsizetype data = wav.indexOf("data");
+    if (fmt < 0 || data < 0 || wav.size() < data + 8 || u32(data + 4) != quint32(wav.size() - data - 8))
+        return std::nullopt;
+    quint16 format = u16(fmt + 8);
+    if (format == 0xFFFE) format = u16(fmt + 32);   // the extensible form names it in its sub-format
+    const quint16 bits = u16(fmt + 22);
+    double peak = 0;
+    for (qsizetype at = data + 8; at + bits / 8 <= wav.size(); at += bits / 8) {
+        double sample = 0;
+        if (format == 3 && bits == 32) sample = qFromLittleEndian<float>(wav.constData() + at);
+        else if (format == 1 && bits == 16) sample = qint16(u16(at)) / 32768.0;
+        else if (format == 1 && bits == 32) sample = qint32(u32(at)) / 2147483648.0;
+        else ADD_FAILURE() << "sample format " << format << "/" << bits;
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+// What libmpv really sends out: -600 hundredths of a decibel (the MP3 window's stored volume)
+// is half the amplitude, -2500 (its quietest) 10^(-25/20), -10000 silence.
+TEST(MediaPlayerVolume, TheOutputFollowsTheDecibels) {
+    // libmpv's file output writes "audiodump.wav" into the working folder.
+    struct FileOutputInFolder {
+        QString previousFolder = QDir::currentPath();
+        explicit FileOutputInFolder(const QString& folder) {
+            media::setAudioOutputForTests("pcm");
+            QDir::setCurrent(folder);
+        }
+        ~FileOutputInFolder() {
+            QDir::setCurrent(previousFolder);
+            media::setAudioOutputForTests({});
+        }
+    };
+    QTemporaryDir dir;
+    const FileOutputInFolder output(dir.path());
+    ASSERT_EQ(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+    const QString wav = dir.filePath("audiodump.wav");
+    std::map<int, double> peaks;
+    for (const int volume : {0, -600, -2500, -10000}) {
+        {
+            MediaPlayer player;
+            player.setVolume(volume);
+            player.setFileName(fixture("tone1s.mp3"));
+            ASSERT_TRUE(waitFor([&] { return player.PlayState() == mpStopped; }, 5000)) << volume;
+        }
+        std::optional<double> peak;
+        EXPECT_TRUE(waitFor([&] { return (peak = peakOfFinishedWav(wav)).has_value(); }, 5000)) << volume;
+        peaks[volume] = peak.value_or(-1);
+        QFile::remove(wav);
+    }
+    ASSERT_GT(peaks[0], 0.05);
+    EXPECT_NEAR(peaks[-600] / peaks[0], 0.501, 0.01);
+    EXPECT_NEAR(peaks[-2500] / peaks[0], 0.0562, 0.002);
+    EXPECT_EQ(peaks[-10000], 0.0);
 }
 
 TEST(MediaPlayerVolume, HundredthsOfADecibelOnLibmpvsCubicScale) {

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <memory>
 #include <set>
 
 using namespace media;
@@ -82,6 +83,9 @@ protected:
         server.setRoute("/empty.asx", document("video/x-ms-asf", "<asx version=\"3.0\"></asx>"));
         server.setRoute("/local.asx", document("video/x-ms-asf", asxFor("file:///etc/hostname")));
         server.setRoute("/garbage.mp3", document("audio/mpeg", QByteArray(40000, '\x5a')));
+        // Lists libmpv reads itself: one without an entry, and one whose first entry is that one.
+        server.setRoute("/empty.m3u", document("audio/x-mpegurl", "#EXTM3U\n# nothing here\n"));
+        server.setRoute("/emptythenstream.m3u", document("audio/x-mpegurl", "#EXTM3U\nempty.m3u\nstream.mp3\n"));
     }
     void TearDown() override { media::setAudioOutputForTests({}); }
 
@@ -152,7 +156,8 @@ TEST_F(WindowsMediaPlayerTest, AStalledStreamBuffers) {
 
 TEST_F(WindowsMediaPlayerTest, PlaylistsResolveToTheirStream) {
     for (const char* path :
-         {"/listen.asx", "/asx.esi?tamil/tx/nb/tam1545.wma", "/list.wpl", "/images/streamurl.ram", "/outer.asx"}) {
+         {"/listen.asx", "/asx.esi?tamil/tx/nb/tam1545.wma", "/list.wpl", "/images/streamurl.ram", "/outer.asx",
+          "/emptythenstream.m3u"}) {
         SCOPED_TRACE(path);
         WindowsMediaPlayer player;
         const int before = server.requests("/stream.mp3");
@@ -178,6 +183,7 @@ TEST_F(WindowsMediaPlayerTest, AddressesThatCannotBeOpenedNeverPlay) {
         "http://host:82:82/x",
         server.url("/broken.asx"),
         server.url("/empty.asx"),
+        server.url("/empty.m3u"),
         server.url("/local.asx"),
         server.url("/garbage.mp3"),
         "lavfi://sine",
@@ -230,6 +236,36 @@ TEST_F(WindowsMediaPlayerTest, QuickClicksEndOnTheLastStation) {
     runFor(300);
     EXPECT_EQ(player.playState(), wmppsPlaying);
     EXPECT_EQ(server.openConnections("/stream.mp3"), 1);
+}
+
+// A station window unloaded while its player connects, plays or reads a playlist: the player goes
+// at once, nothing it started calls back into it afterwards, and its connections close.
+TEST_F(WindowsMediaPlayerTest, DestroyedWhileConnectingPlayingOrReadingAPlaylist) {
+    HttpRoute hanging = document("video/x-ms-asf", "<asx>");
+    hanging.endless = true;
+    hanging.stallAfterBytes = 0;   // headers, then nothing: the fetch stays in flight
+    server.setRoute("/hanging.asx", hanging);
+
+    enum class Phase { JustWritten, Playing, FetchingPlaylist };
+    for (const Phase phase : {Phase::JustWritten, Phase::Playing, Phase::FetchingPlaylist}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        const QString path = phase == Phase::FetchingPlaylist ? "/hanging.asx" : "/stream.mp3";
+        auto player = std::make_unique<WindowsMediaPlayer>();
+        player->setURL(server.url(path));
+        if (phase == Phase::Playing) {
+            ASSERT_TRUE(waitFor([&] { return player->playState() == wmppsPlaying; }));
+        }
+        if (phase == Phase::FetchingPlaylist) {
+            ASSERT_TRUE(waitFor([&] { return server.openConnections(path) == 1; }));
+            EXPECT_EQ(player->playState(), wmppsTransitioning);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        player.reset();
+        EXPECT_LT(timer.elapsed(), 250);   // libmpv shuts down on a thread of its own
+        runFor(300);                       // whatever libmpv or the fetch had queued arrives now
+        EXPECT_TRUE(waitFor([&] { return server.openConnections(path) == 0; }, 3000));
+    }
 }
 
 TEST_F(WindowsMediaPlayerTest, AStreamThatEndsShowsMediaEnded) {
