@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -89,19 +90,32 @@ TEST_F(ComctlTest, TheRealDialogReturnsTheChosenFileWhileTimersKeepTicking) {
     QString title, folder;
     QStringList offered;
     bool answered = false;
-    // The user: looks at the open dialog a while later, picks a file, presses Open.
-    QTimer::singleShot(250, [&] {
+    // The user: looks at the open dialog a while later, picks a file, presses Open. The look is
+    // retried until the dialog is up (a busy machine may take a while to show it), and after ten
+    // seconds whatever is open is closed so that the test can never hang.
+    QElapsedTimer waited;
+    waited.start();
+    QTimer user;
+    user.setInterval(250);
+    QObject::connect(&user, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+        auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!name) {
+            if (waited.elapsed() > 10000 && QApplication::activeModalWidget()) {
+                user.stop();
+                QApplication::activeModalWidget()->close();
+            }
+            return;
+        }
+        user.stop();
         title = dialog->windowTitle();
         folder = dialog->directory().absolutePath();
         offered = dialog->nameFilters();
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (!name) return;
         QTest::keyClicks(name, "second.MP3");
         QTest::keyClick(name, Qt::Key_Return);
         answered = true;
     });
+    user.start();
     window.ticks = 0;
     window.CMN.ShowOpen();
     ASSERT_TRUE(answered);
@@ -112,9 +126,15 @@ TEST_F(ComctlTest, TheRealDialogReturnsTheChosenFileWhileTimersKeepTicking) {
     EXPECT_GE(window.ticks, 4);   // 25 ms timer during a quarter second of dialog
 
     // Closed without a choice.
-    QTimer::singleShot(50, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            closer.stop();
+            dialog->reject();
+        }
     });
+    closer.start();
     window.CMN.ShowOpen();
     EXPECT_EQ(window.CMN.FileName(), "");
 }
