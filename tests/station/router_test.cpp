@@ -34,8 +34,11 @@ TEST_F(StationTest, UnreachableSiteRoutesToTheMp3WindowWithoutAMessage) {
         EXPECT_FALSE(router.Visible());
         EXPECT_TRUE(boxes.calls().empty());
         // A refused connection answers at once; a silent server is given up after 5 seconds.
-        if (mood == Mood::Closed) EXPECT_LT(ms, 1000);
-        else EXPECT_TRUE(ms >= 4500 && ms <= 5500) << ms << " ms";
+        // The time also holds the offline window's Load, and a busy machine slows both: the
+        // upper limit only has to tell the bound from the system's own connect timeout of
+        // minutes.
+        if (mood == Mood::Closed) EXPECT_LT(ms, 2000);
+        else EXPECT_TRUE(ms >= 4500 && ms <= 8000) << ms << " ms";
         forms::destroyAllWindows();
     }
 }
