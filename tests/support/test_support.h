@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests.
 #include "qt_printers.h"
+#include "runtime/errors.h"
 #include "runtime/msgbox.h"
 
 #include <QString>
@@ -8,6 +9,17 @@
 #include <vector>
 
 namespace testing_support {
+
+// The run-time error number that `body` raises, or 0 when it raises none.
+template <typename F>
+int errorOf(F&& body) {
+    try {
+        body();
+    } catch (const rt::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // Records every message box shown while it lives and answers each with OK.
 class MsgBoxRecorder {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace sylvane_test;
+using testing_support::errorOf;
 
 namespace {
 
@@ -36,14 +37,6 @@ int regsvr(const QStringList& arguments) {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-int runtimeErrorOf(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A registry store of the test's own, given back when the test ends.
 class OwnRegistry : public ::testing::Test {
@@ -92,7 +85,7 @@ TEST_F(OwnRegistry, RegsvrRegistersAndUnregistersTheLibrary) {
     EXPECT_FALSE(after.hasKey("Sylvane.Slider"));
     EXPECT_FALSE(after.hasKey("TypeLib\\" + LibId));
     EXPECT_FALSE(after.hasKey("Interface\\" + SliderIid.toString()));
-    EXPECT_EQ(runtimeErrorOf([] { com::createObject<com::IDispatch>(SliderClsid); }), 429);
+    EXPECT_EQ(errorOf([] { com::createObject<com::IDispatch>(SliderClsid); }), 429);
 }
 
 // The library's own entry points, found in the loaded library as the loader finds them.

@@ -11,6 +11,7 @@
 namespace {
 
 using com::DispId;
+using testing_support::errorOf;
 using com::InvokeKind;
 using com::Variant;
 
@@ -63,14 +64,6 @@ private:
     int32_t value_ = 0;
 };
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Objects, AnswerQueriesAlongTheirInterfaceChainsAndCountReferences) {
     const long before = com::module().objects();

@@ -9,15 +9,8 @@ namespace {
 
 using com::Variant;
 using com::VarType;
+using testing_support::errorOf;
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Variant, KeepsItsType) {
     EXPECT_EQ(Variant().type(), VarType::Empty);

@@ -23,13 +23,4 @@ protected:
     testing_support::EndCatcher end;
 };
 
-// The run-time error number that `body` raises, or 0 when it raises none.
-template <typename F>
-int errorOf(F&& body) {
-    try {
-        body();
-    } catch (const rt::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing_support::errorOf;
