@@ -37,7 +37,6 @@ int regsvr(const QStringList& arguments) {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-
 // A registry store of the test's own, given back when the test ends.
 class OwnRegistry : public ::testing::Test {
 protected:

@@ -64,7 +64,6 @@ private:
     int32_t value_ = 0;
 };
 
-
 TEST(Objects, AnswerQueriesAlongTheirInterfaceChainsAndCountReferences) {
     const long before = com::module().objects();
     {

@@ -11,7 +11,6 @@ using com::Variant;
 using com::VarType;
 using testing_support::errorOf;
 
-
 TEST(Variant, KeepsItsType) {
     EXPECT_EQ(Variant().type(), VarType::Empty);
     EXPECT_EQ(Variant::null().type(), VarType::Null);
