@@ -9,10 +9,7 @@
 namespace comctl {
 namespace {
 
-constexpr int ErrIndexOutOfBounds = 35600;
-constexpr int ErrInvalidPicture = 481;
-
-[[noreturn]] void outOfBounds() { rt::raise(ErrIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
+[[noreturn]] void outOfBounds() { rt::raise(rt::ErrIndexOutOfBounds); }
 
 }  // namespace
 
@@ -41,7 +38,7 @@ sys::HICON ListImage::IconHandle() {
 
 ListImage& ListImageCollection::Add(int position, const forms::Picture& picture) {
     if (position < 0 || position > Count() + 1) outOfBounds();
-    if (picture.isNull()) rt::raise(ErrInvalidPicture, QStringLiteral("Invalid picture"));
+    if (picture.isNull()) rt::raise(rt::ErrInvalidPicture);
     if (owner_.width_ == 0 || owner_.height_ == 0) {
         owner_.width_ = picture.widthPixels();
         owner_.height_ = picture.heightPixels();

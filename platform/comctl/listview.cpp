@@ -9,9 +9,7 @@
 namespace comctl {
 namespace {
 
-constexpr int ErrIndexOutOfBounds = 35600;
-
-[[noreturn]] void outOfBounds() { rt::raise(ErrIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
+[[noreturn]] void outOfBounds() { rt::raise(rt::ErrIndexOutOfBounds); }
 
 }  // namespace
 

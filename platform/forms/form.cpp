@@ -20,8 +20,6 @@
 namespace forms {
 namespace {
 
-constexpr int ErrCantSizeMinimized = 384;
-
 // The offscreen platform (tests) has no window manager: no stacking or size hints to pass on.
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -233,7 +231,7 @@ double Form::Height() const { return twipsFromPixels(outerPixels().height()); }
 
 void Form::requireSizable() const {
     if (windowState_ != StateNormal)
-        rt::raise(ErrCantSizeMinimized, QStringLiteral("Can't move or size a minimized or maximized window"));
+        rt::raise(rt::ErrCantSizeMinimized);
 }
 
 void Form::setLeft(double twips) { Move(twips, Top()); }

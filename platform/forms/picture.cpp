@@ -15,7 +15,7 @@ QImage readImage(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
-    if (image.isNull()) rt::raise(481);
+    if (image.isNull()) rt::raise(rt::ErrInvalidPicture);
     return image;
 }
 

@@ -33,11 +33,13 @@ QString errorDescription(int number) {
         {380, "Invalid property value"},
         {382, "Set not supported at runtime"},
         {383, "Set not supported (read-only property)"},
+        {384, "Can't move or size a minimized or maximized window"},
         {393, "Get not supported at runtime"},
         {394, "Get not supported (write-only property)"},
         {429, "ActiveX component can't create object"},
         {438, "Object doesn't support this property or method"},
         {481, "Invalid picture"},
+        {35600, "Index out of bounds"},
     };
     const auto it = texts.find(number);
     return QString::fromLatin1(it != texts.end() ? it->second

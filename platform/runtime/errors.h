@@ -16,7 +16,10 @@ enum ErrorNumber {
     ErrObjectNotSet = 91,
     ErrInvalidPropertyValue = 380,
     ErrNotSettableAtRunTime = 382,
+    ErrCantSizeMinimized = 384,
     ErrCannotCreateObject = 429,
+    ErrInvalidPicture = 481,
+    ErrIndexOutOfBounds = 35600,   // raised by the common controls' collections
 };
 
 // The platform's text for an error number ("Application-defined or object-defined error" for
