@@ -14,7 +14,6 @@
 namespace comctl {
 namespace {
 
-constexpr int ErrInvalidArrayIndex = 381;
 constexpr int PathRole = Qt::UserRole;
 constexpr int SubfolderRole = Qt::UserRole + 1;
 
@@ -67,7 +66,7 @@ void DirListBox::setPath(const QString& value) {
 
 QString DirListBox::List(int index) const {
     if (index < 0 || index >= ListCount())
-        rt::raise(ErrInvalidArrayIndex, QStringLiteral("Invalid property array index"));
+        rt::raise(rt::ErrInvalidArrayIndex);
     return subfolders_[index];
 }
 

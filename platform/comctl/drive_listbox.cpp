@@ -12,8 +12,6 @@
 namespace comctl {
 namespace {
 
-constexpr int ErrInvalidArrayIndex = 381;
-
 QIcon driveIcon(DriveKind kind) {
     const QStyle* style = QApplication::style();
     switch (kind) {
@@ -75,7 +73,7 @@ void DriveListBox::setDrive(const QString& value) {
 
 QString DriveListBox::List(int index) const {
     if (index < 0 || index >= ListCount())
-        rt::raise(ErrInvalidArrayIndex, QStringLiteral("Invalid property array index"));
+        rt::raise(rt::ErrInvalidArrayIndex);
     return drives_[index].text;
 }
 

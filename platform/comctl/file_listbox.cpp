@@ -12,8 +12,6 @@
 namespace comctl {
 namespace {
 
-constexpr int ErrInvalidArrayIndex = 381;
-
 bool isWildcard(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
@@ -82,7 +80,7 @@ void FileListBox::setFileName(const QString& value) {
 
 QString FileListBox::List(int index) const {
     if (index < 0 || index >= ListCount())
-        rt::raise(ErrInvalidArrayIndex, QStringLiteral("Invalid property array index"));
+        rt::raise(rt::ErrInvalidArrayIndex);
     return names_[index];
 }
 

@@ -7,9 +7,6 @@
 #include <QSignalBlocker>
 
 namespace forms {
-namespace {
-constexpr int ErrInvalidArrayIndex = 381;
-}
 
 ComboBox::ComboBox(Container* container, const Rect& place)
     : WindowedControl(container, place), combo_(new QComboBox()) {
@@ -47,7 +44,7 @@ int ComboBox::ListCount() const { return combo_->count(); }
 
 QString ComboBox::List(int index) const {
     if (index < 0 || index >= combo_->count())
-        rt::raise(ErrInvalidArrayIndex, QStringLiteral("Invalid property array index"));
+        rt::raise(rt::ErrInvalidArrayIndex);
     return combo_->itemText(index);
 }
 

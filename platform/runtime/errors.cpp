@@ -31,6 +31,7 @@ QString errorDescription(int number) {
         {91, "Object variable or With block variable not set"},
         {94, "Invalid use of Null"},
         {380, "Invalid property value"},
+        {381, "Invalid property array index"},
         {382, "Set not supported at runtime"},
         {383, "Set not supported (read-only property)"},
         {384, "Can't move or size a minimized or maximized window"},

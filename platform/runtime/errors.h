@@ -15,6 +15,7 @@ enum ErrorNumber {
     ErrPathNotFound = 76,
     ErrObjectNotSet = 91,
     ErrInvalidPropertyValue = 380,
+    ErrInvalidArrayIndex = 381,
     ErrNotSettableAtRunTime = 382,
     ErrCantSizeMinimized = 384,
     ErrCannotCreateObject = 429,
