@@ -7,7 +7,6 @@
 namespace com {
 namespace {
 constexpr int ErrNoAutomation = 430;
-constexpr int ErrNoSuchEvent = 459;
 }  // namespace
 
 // The host's side of one placed control: answers its ambient properties and records what it
@@ -150,15 +149,15 @@ EventHandler ControlBinding::wrap(EventHandler handler) {
 
 void ControlBinding::on(const QString& event, EventHandler handler) {
     if (!sink_)
-        rt::raise(ErrNoSuchEvent, QStringLiteral("Object or class does not support the set of events: "
-                                                 "%1 raises no events").arg(name_));
+        rt::raise(rt::ErrNoSuchEvent,
+                  rt::errorDescription(rt::ErrNoSuchEvent) + QStringLiteral(": %1 raises no events").arg(name_));
     sink_->bind(event, wrap(std::move(handler)));
 }
 
 void ControlBinding::on(DispId event, EventHandler handler) {
     if (!sink_)
-        rt::raise(ErrNoSuchEvent, QStringLiteral("Object or class does not support the set of events: "
-                                                 "%1 raises no events").arg(name_));
+        rt::raise(rt::ErrNoSuchEvent,
+                  rt::errorDescription(rt::ErrNoSuchEvent) + QStringLiteral(": %1 raises no events").arg(name_));
     sink_->bind(event, wrap(std::move(handler)));
 }
 

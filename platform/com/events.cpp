@@ -5,9 +5,6 @@
 #include <vector>
 
 namespace com {
-namespace {
-constexpr int ErrNoSuchEvent = 459;
-}
 
 ConnectionPoint::ConnectionPoint(const InterfaceInfo& source) : source_(source) {}
 
@@ -42,8 +39,8 @@ void ConnectionPoint::fire(DispId id, std::span<Variant> args) {
 
 void ConnectionPoint::fire(const QString& event, std::span<Variant> args) {
     const MemberInfo* m = source_.find(event);
-    if (!m) rt::raise(ErrNoSuchEvent, QStringLiteral("Object or class does not support the set of "
-                                                     "events: %1").arg(event));
+    if (!m)
+        rt::raise(rt::ErrNoSuchEvent, rt::errorDescription(rt::ErrNoSuchEvent) + QStringLiteral(": %1").arg(event));
     fire(m->id, args);
 }
 
@@ -52,18 +49,17 @@ EventSink::EventSink(const InterfaceInfo& source) : source_(source) {}
 void EventSink::bind(const QString& event, EventHandler handler) {
     const MemberInfo* m = source_.find(event);
     if (!m)
-        rt::raise(ErrNoSuchEvent, QStringLiteral("Object or class does not support the set of "
-                                                 "events: %1 has no event %2")
-                                      .arg(QLatin1String(source_.name), event));
+        rt::raise(rt::ErrNoSuchEvent,
+                  rt::errorDescription(rt::ErrNoSuchEvent) +
+                      QStringLiteral(": %1 has no event %2").arg(QLatin1String(source_.name), event));
     handlers_[m->id] = std::move(handler);
 }
 
 void EventSink::bind(DispId id, EventHandler handler) {
     if (!source_.has(id))
-        rt::raise(ErrNoSuchEvent, QStringLiteral("Object or class does not support the set of "
-                                                 "events: %1 has no event %2")
-                                      .arg(QLatin1String(source_.name))
-                                      .arg(id));
+        rt::raise(rt::ErrNoSuchEvent,
+                  rt::errorDescription(rt::ErrNoSuchEvent) +
+                      QStringLiteral(": %1 has no event %2").arg(QLatin1String(source_.name)).arg(id));
     handlers_[id] = std::move(handler);
 }
 

@@ -3,9 +3,6 @@
 #include "runtime/errors.h"
 
 namespace com {
-namespace {
-constexpr int ErrNoSuchEvent = 459;
-}
 
 UserControl::UserControl(QStringList events) : events_(std::move(events)) {}
 
@@ -29,9 +26,8 @@ PropertyBag UserControl::save() {
 
 void UserControl::on(const QString& event, EventHandler handler) {
     if (!events_.contains(event, Qt::CaseInsensitive))
-        rt::raise(ErrNoSuchEvent,
-                  QStringLiteral("Object or class does not support the set of events: no event %1")
-                      .arg(event));
+        rt::raise(rt::ErrNoSuchEvent,
+                  rt::errorDescription(rt::ErrNoSuchEvent) + QStringLiteral(": no event %1").arg(event));
     handlers_[event.toLower()].push_back(std::move(handler));
 }
 
@@ -50,9 +46,8 @@ void UserControl::PropertyChanged(const QString& PropertyName) {
 
 void UserControl::RaiseEvent(const QString& event, std::span<Variant> args) {
     if (!events_.contains(event, Qt::CaseInsensitive))
-        rt::raise(ErrNoSuchEvent,
-                  QStringLiteral("Object or class does not support the set of events: no event %1")
-                      .arg(event));
+        rt::raise(rt::ErrNoSuchEvent,
+                  rt::errorDescription(rt::ErrNoSuchEvent) + QStringLiteral(": no event %1").arg(event));
     const auto it = handlers_.find(event.toLower());
     if (it == handlers_.end()) return;
     // A copy: a handler may bind further handlers while the event runs.

@@ -39,6 +39,7 @@ QString errorDescription(int number) {
         {394, "Get not supported (write-only property)"},
         {429, "ActiveX component can't create object"},
         {438, "Object doesn't support this property or method"},
+        {459, "Object or class does not support the set of events"},
         {481, "Invalid picture"},
         {35600, "Index out of bounds"},
     };

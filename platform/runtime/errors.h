@@ -19,6 +19,7 @@ enum ErrorNumber {
     ErrNotSettableAtRunTime = 382,
     ErrCantSizeMinimized = 384,
     ErrCannotCreateObject = 429,
+    ErrNoSuchEvent = 459,
     ErrInvalidPicture = 481,
     ErrIndexOutOfBounds = 35600,   // raised by the common controls' collections
 };
