@@ -9,7 +9,7 @@
 
 namespace {
 
-using Mood = station_testing::LoopbackListener::Mood;
+using Mood = testing_support::LoopbackListener::Mood;
 
 TEST_F(StationTest, ReachableSiteRoutesToTheRegionChooser) {
     redirectHostOf(Form2::ReachabilityUrl, Mood::Accepting);

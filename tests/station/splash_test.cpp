@@ -9,7 +9,7 @@
 
 namespace {
 
-using Mood = station_testing::LoopbackListener::Mood;
+using Mood = testing_support::LoopbackListener::Mood;
 
 constexpr int SystemTicksPerStep = 26;   // 400 ms on the 15.625 ms system tick
 

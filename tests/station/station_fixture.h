@@ -33,9 +33,9 @@ protected:
     }
 
     // Points the host of `url` at a loopback server in the given mood (kept until the case ends).
-    void redirectHostOf(const QString& url, station_testing::LoopbackListener::Mood mood) {
+    void redirectHostOf(const QString& url, testing_support::LoopbackListener::Mood mood) {
         redirect.reset();   // a redirect forgets its host when it goes
-        server = std::make_unique<station_testing::LoopbackListener>(mood);
+        server = std::make_unique<testing_support::LoopbackListener>(mood);
         ASSERT_TRUE(server->ok());
         redirect = std::make_unique<sys::testing::HostRedirect>(QUrl(url).host(), server->port());
     }
@@ -45,7 +45,7 @@ protected:
     testing_support::EndCatcher end;
     sys::testing::ShellRecorder shell;
     int programEnds = 0;
-    std::unique_ptr<station_testing::LoopbackListener> server;
+    std::unique_ptr<testing_support::LoopbackListener> server;
     std::unique_ptr<sys::testing::HostRedirect> redirect;
 };
 

@@ -1,5 +1,6 @@
 // The connection checks. These tests refuse to run outside a private network namespace, so that
 // nothing they try can leave the machine (run them under `unshare -n`).
+#include "loopback_listener.h"
 #include "system/connectivity.h"
 #include "system/connectivity_testing.h"
 #include "test_support.h"
@@ -25,6 +26,8 @@
 namespace {
 
 using namespace sys;
+using testing_support::LoopbackListener;
+using Mood = LoopbackListener::Mood;
 
 // True when this process sees no network interface but loopback: nothing sent from here can
 // leave the machine.
@@ -42,49 +45,6 @@ bool onlyLoopbackHere() {
     if (!onlyLoopbackHere())                                                                 \
     GTEST_SKIP() << "this machine has network interfaces besides loopback: run under "       \
                     "`unshare -n` so that no check can reach beyond it"
-
-// A TCP listener on 127.0.0.1. With `jammed`, its accept queue is full: connection attempts get
-// no answer at all, like a server that has gone silent.
-class Listener {
-public:
-    explicit Listener(uint16_t port = 0, bool jammed = false) {
-        fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int on = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd_, jammed ? 0 : 64) != 0) {
-            close(fd_);
-            fd_ = -1;
-            return;
-        }
-        socklen_t size = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &size);
-        port_ = ntohs(a.sin_port);
-        if (jammed) fill(a);
-    }
-    ~Listener() {
-        for (int fd : fillers_) close(fd);
-        if (fd_ >= 0) close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-    uint16_t port() const { return port_; }
-
-private:
-    void fill(const sockaddr_in& a) {   // a backlog of 0 holds one connection
-        for (int i = 0; i < 2; ++i) {
-            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a);
-            fillers_.push_back(fd);
-        }
-        usleep(100000);
-    }
-    int fd_ = -1;
-    uint16_t port_ = 0;
-    std::vector<int> fillers_;
-};
 
 // Runs `ip` in the calling thread's network namespace.
 bool ip(const QStringList& arguments) {
@@ -112,7 +72,7 @@ int32_t forcedCheck(const QString& url) {
 
 TEST(ConnectionCheck, ReachesALoopbackServerUnderAnyHostName) {
     REQUIRE_ISOLATION();
-    Listener server;
+    LoopbackListener server(Mood::Accepting);
     ASSERT_TRUE(server.ok());
     sys::testing::HostRedirect redirect("www.tunewell-home.example", server.port());
     EXPECT_EQ(forcedCheck("http://www.tunewell-home.example/"), 1);
@@ -123,7 +83,7 @@ TEST(ConnectionCheck, ReachesALoopbackServerUnderAnyHostName) {
 
 TEST(ConnectionCheck, PortComesFromTheSchemeWhenAbsent) {
     REQUIRE_ISOLATION();
-    Listener web(80);
+    LoopbackListener web(Mood::Accepting, 80);
     if (!web.ok()) GTEST_SKIP() << "cannot listen on port 80 here";
     EXPECT_EQ(forcedCheck("http://127.0.0.1/"), 1);
     EXPECT_EQ(forcedCheck("https://127.0.0.1/"), 0) << "443 has no listener";
@@ -131,12 +91,8 @@ TEST(ConnectionCheck, PortComesFromTheSchemeWhenAbsent) {
 
 TEST(ConnectionCheck, ClosedPortIsOffline) {
     REQUIRE_ISOLATION();
-    uint16_t port = 0;
-    {
-        Listener gone;
-        port = gone.port();
-    }
-    sys::testing::HostRedirect redirect("radio.example", port);
+    LoopbackListener gone(Mood::Closed);
+    sys::testing::HostRedirect redirect("radio.example", gone.port());
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(forcedCheck("http://radio.example/"), 0);
@@ -153,7 +109,7 @@ TEST(ConnectionCheck, UnknownHostIsOfflineWithinTheBound) {
 
 TEST(ConnectionCheck, SilentServerIsGivenUpAfterFiveSeconds) {
     REQUIRE_ISOLATION();
-    Listener silent(0, true);
+    LoopbackListener silent(Mood::Silent);
     ASSERT_TRUE(silent.ok());
     sys::testing::HostRedirect redirect("silent.example", silent.port());
     QElapsedTimer clock;
@@ -219,7 +175,7 @@ TEST(ConnectionCheck, SilentNameServerIsGivenUpAfterFiveSeconds) {
 
 TEST(ConnectionCheck, AddressesThatDoNotParseAreOffline) {
     REQUIRE_ISOLATION();
-    Listener server;
+    LoopbackListener server(Mood::Accepting);
     sys::testing::HostRedirect redirect("radio.example", server.port());
     const char* bad[] = {"",
                          "radio.example",          // no scheme: a path, no host
@@ -238,7 +194,7 @@ TEST(ConnectionCheck, AddressesThatDoNotParseAreOffline) {
 
 TEST(ConnectionCheck, WithoutTheForceFlagNoServerIsAsked) {
     REQUIRE_ISOLATION();
-    Listener server;
+    LoopbackListener server(Mood::Accepting);
     sys::testing::HostRedirect redirect("radio.example", server.port());
     EXPECT_EQ(InternetCheckConnectionA("http://radio.example/", 0, 0), 0)
         << "only loopback is up, so the machine is offline";

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-namespace station_testing {
+namespace testing_support {
 
 class LoopbackListener {
 public:
     enum class Mood { Accepting, Closed, Silent };
-    explicit LoopbackListener(Mood mood);
+    // Port 0 takes a free port; a fixed one (80) is for tests of the schemes' default ports.
+    explicit LoopbackListener(Mood mood, uint16_t port = 0);
     ~LoopbackListener();
     LoopbackListener(const LoopbackListener&) = delete;
     LoopbackListener& operator=(const LoopbackListener&) = delete;
@@ -23,4 +24,4 @@ private:
     std::vector<int> fillers_;
 };
 
-}  // namespace station_testing
+}  // namespace testing_support

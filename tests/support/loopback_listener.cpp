@@ -5,16 +5,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace station_testing {
+namespace testing_support {
 
-LoopbackListener::LoopbackListener(Mood mood) {
+LoopbackListener::LoopbackListener(Mood mood, uint16_t port) {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return;
+    // A fixed port may still hold connections of an earlier test in TIME_WAIT.
+    const int reuse = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in address{};
     address.sin_family = AF_INET;
+    address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const bool silent = mood == Mood::Silent;
-    if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd_, silent ? 0 : 16) != 0)
+    // Nothing accepts: every connection a test makes stays queued, so the queue leaves room.
+    if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd_, silent ? 0 : 64) != 0)
         return;
     socklen_t size = sizeof address;
     getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
@@ -39,4 +44,4 @@ LoopbackListener::~LoopbackListener() {
     if (fd_ >= 0) close(fd_);
 }
 
-}  // namespace station_testing
+}  // namespace testing_support
