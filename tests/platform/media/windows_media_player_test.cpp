@@ -1,15 +1,11 @@
 #include "loopback_http_server.h"
+#include "loopback_listener.h"
 #include "media/mpv_options.h"
 #include "media/windows_media_player.h"
 #include "media_test_support.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -23,6 +19,7 @@ using media_testing::runFor;
 using media_testing::waitFor;
 using testing_support::HttpRoute;
 using testing_support::LoopbackHttpServer;
+using testing_support::LoopbackListener;
 
 namespace {
 
@@ -49,17 +46,7 @@ QByteArray asxFor(const QString& address) {
 }
 
 // A port on which nothing listens.
-uint16_t closedPort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(s);
-    return ntohs(address.sin_port);
-}
+uint16_t closedPort() { return LoopbackListener(LoopbackListener::Mood::Closed).port(); }
 
 class WindowsMediaPlayerTest : public ::testing::Test {
 protected:
