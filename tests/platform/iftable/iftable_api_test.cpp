@@ -10,6 +10,9 @@
 #include <cstring>
 
 using namespace iftable_test;
+using testing_support::interfaceFacts;
+using testing_support::loopbackIsUp;
+using testing_support::sendOverLoopback;
 
 namespace {
 

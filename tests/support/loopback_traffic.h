@@ -1,6 +1,6 @@
 #pragma once
 // Facts about the loopback interface from the classic socket calls, and loopback traffic, as an
-// independent check of the interface table.
+// independent check of the interface table and of the lists made from it.
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace iftable_test {
+namespace testing_support {
 
 struct InterfaceFacts {
     unsigned index = 0;
@@ -75,4 +75,4 @@ inline bool sendOverLoopback(std::size_t bytes) {
     return ok;
 }
 
-}  // namespace iftable_test
+}  // namespace testing_support
