@@ -22,7 +22,7 @@ struct Rect {
 
 // Whole pixels from twips, halves to the even neighbour.
 inline int pixelsFromTwips(double twips) { return rt::twipsToPixels(twips); }
-inline double twipsFromPixels(double pixels) { return pixels * rt::TwipsPerPixel; }
+inline double twipsFromPixels(double pixels) { return rt::pixelsToTwips(pixels); }
 
 // Converts between twips and a container's unit.
 inline double toUnit(double twips, int unit) {
