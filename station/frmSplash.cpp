@@ -67,13 +67,9 @@ frmSplash::frmSplash() {
     s2.load(barDesign(White, 1));
     s4.load(barDesign(Grey, 1));
 
-    // Tab order: s3, s1, s2, s4, then the help button. The focus of a bar rests on its track,
-    // which takes its place in the window's one tab sequence, so each track follows its bar.
+    // Tab order: s3, s1, s2, s4, then the help button.
     int tabIndex = 0;
-    for (zzSlider* bar : {&s3, &s1, &s2, &s4}) {
-        bar->setTabIndex(tabIndex++);
-        bar->picBackGround.setTabIndex(tabIndex++);
-    }
+    for (zzSlider* bar : {&s3, &s1, &s2, &s4}) bar->setTabIndex(tabIndex++);
     cmdHelp.setTabIndex(tabIndex);
 
     Load = [this] { Form_Load(); };
