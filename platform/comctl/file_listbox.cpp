@@ -1,5 +1,6 @@
 #include "comctl/file_listbox.h"
 
+#include "comctl/drives.h"
 #include "comctl/folder_path.h"
 #include "forms/dispatch.h"
 #include "runtime/errors.h"
@@ -7,7 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <functional>
 
 namespace comctl {
 namespace {
@@ -16,28 +20,55 @@ bool isWildcard(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-// The name filters of a pattern text; "*.*" means every file, with or without a dot.
+// The name filters of a pattern text; "*.*" means every file, with or without a dot. A part
+// that is no valid wildcard (an unclosed "[") matches nothing; left in, Qt would warn once for
+// every file of the folder. No valid part at all gives no filter: nothing matches.
 QStringList nameFilters(const QString& pattern) {
     QStringList filters;
+    bool anyPart = false;
     for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = part.trimmed();
         if (trimmed.isEmpty()) continue;
+        anyPart = true;
+        if (!QRegularExpression(QRegularExpression::wildcardToRegularExpression(trimmed)).isValid()) continue;
         filters << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
     }
-    if (filters.isEmpty()) filters << QStringLiteral("*");
+    if (!anyPart) filters << QStringLiteral("*");
     return filters;
 }
+
+// A press on the entry that is already selected changes no selection, yet it is the user's
+// click on that entry all the same (the MP3 window starts the song again, the only way back to
+// a song after Stop in a one-song folder). Presses that do change the selection report it
+// through the selection change.
+class FileList : public QListWidget {
+public:
+    std::function<int()> selectedRow;
+    std::function<void()> pressedSelected;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const QListWidgetItem* hit = itemAt(event->position().toPoint());
+        const int row = hit ? this->row(hit) : -1;
+        const bool onSelected = row >= 0 && row == selectedRow();
+        QListWidget::mousePressEvent(event);
+        if (onSelected && event->button() == Qt::LeftButton && selectedRow() == row) pressedSelected();
+    }
+};
 
 }  // namespace
 
 FileListBox::FileListBox(forms::Container* container, const forms::Rect& place)
-    : WindowedControl(container, place), list_(new QListWidget()), path_(QDir::cleanPath(QDir::currentPath())) {
+    : WindowedControl(container, place), list_(new FileList()), path_(QDir::cleanPath(QDir::currentPath())) {
     setBackColor(rt::WindowBackground);
     setForeColor(rt::WindowText);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
     QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] { userSelected(); });
+    auto* list = static_cast<FileList*>(list_);
+    list->selectedRow = [this] { return selected_; };
+    list->pressedSelected = [this] { raiseUserClick(); };
     reread(QString());
     attachWidget(list_);
 }
@@ -60,7 +91,9 @@ void FileListBox::setFileName(const QString& value) {
         showSelection();
         return;
     }
-    if (QFileInfo(QDir(path_).absoluteFilePath(value)).isDir()) {
+    const QFileInfo named(QDir(path_).absoluteFilePath(value));
+    // A drive's entry text moves the list like a folder does (error 68 when it is not ready).
+    if (named.isDir() || (!named.exists() && looksLikeDriveText(value) && driveByText(listDrives(), value))) {
         setPath(value);
         return;
     }
@@ -70,7 +103,8 @@ void FileListBox::setFileName(const QString& value) {
         setPath(slash == 0 ? QStringLiteral("/") : value.left(slash));
         name = value.mid(slash + 1);
     }
-    if (isWildcard(name)) {
+    // "*" and "?" are legal in file names here: a file that exists is selected, not a pattern.
+    if (isWildcard(name) && !named.isFile()) {
         setPattern(name);
         return;
     }
@@ -96,12 +130,13 @@ void FileListBox::Refresh() { reread(FileName()); }
 
 void FileListBox::reread(const QString& keepSelected) {
     QDir folder(path_);
-    folder.setNameFilters(nameFilters(pattern_));
+    const QStringList filters = nameFilters(pattern_);
+    folder.setNameFilters(filters);
     // Without QDir::CaseSensitive the patterns match regardless of case, as users of the
     // original platform expect ("*.mp3" lists SONG.MP3 too).
     folder.setFilter(QDir::Files | QDir::NoDotAndDotDot);
     folder.setSorting(QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    names_ = folder.entryList();
+    names_ = filters.isEmpty() ? QStringList() : folder.entryList();   // QDir takes no filter for all
     selected_ = keepSelected.isEmpty() ? -1 : static_cast<int>(names_.indexOf(keepSelected));
     const QSignalBlocker quiet(list_);
     list_->clear();
@@ -126,6 +161,10 @@ void FileListBox::userSelected() {
     const int row = chosen.isEmpty() ? -1 : list_->row(chosen.constFirst());
     if (row == selected_) return;
     selected_ = row;
+    raiseUserClick();
+}
+
+void FileListBox::raiseUserClick() {
     forms::Event handler = Click;
     if (handler) forms::dispatchEvent(form(), handler);
 }

@@ -13,15 +13,19 @@
 //
 // FileName, when set:
 //  - a folder (absolute, or relative to Path; "/" too) moves the list there;
+//  - a drive's entry text moves the list to that drive's current folder;
 //  - a path with a folder part moves the list to that folder; a last part with "*" or "?"
-//    becomes the Pattern, a plain name selects that file when it is listed (without Click);
+//    becomes the Pattern (unless a file of that name exists), a plain name selects that file
+//    when it is listed (without Click);
 //  - a name without a folder selects that file when it is listed, or becomes the Pattern when it
 //    holds "*" or "?";
 //  - the empty text clears the selection.
 // Read, it gives the selected file's name, or the empty text when none is selected.
 //
 // Every change of Path or Pattern reads the folder again and leaves no file selected. Click
-// follows each change of the selection that the user makes and every ListIndex set by code.
+// follows each change of the selection that the user makes, a press on the entry already
+// selected, and every ListIndex set by code. A pattern part that is no valid wildcard (an
+// unclosed "[") matches nothing.
 // Errors: 76 (path not found) for a Path or a FileName folder that is no folder, 68 (device
 // unavailable) for a drive that is not ready (Path or FileName given as a drive's entry text);
 // 380 for a ListIndex outside -1 .. ListCount - 1; 381 for List(i) outside the list.
@@ -58,6 +62,7 @@ private:
     void reread(const QString& keepSelected);
     void showSelection();
     void userSelected();
+    void raiseUserClick();
 
     QListWidget* list_;
     QString path_;

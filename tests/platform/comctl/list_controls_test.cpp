@@ -125,6 +125,35 @@ TEST_F(ComctlTest, SettingTheFileNameMovesTheListToThatFilesFolder) {
     EXPECT_TRUE(window.events.empty());   // none of this is a click
 }
 
+// Names here may hold "*", "?" and "[": a song so named that the open dialog hands over is
+// selected, not taken for a pattern; a pattern that is no valid wildcard lists nothing, quietly.
+TEST_F(ComctlTest, FileNamesWithWildcardCharactersAreFilesAndBrokenPatternsMatchNothing) {
+    MusicFolder music;
+    touch(music.at("Tamil/what?.mp3"));
+    touch(music.at("Tamil/[live.mp3"));
+    auto& window = forms::the<Lists>();
+    window.file.setFileName(music.at("Tamil/what?.mp3"));
+    EXPECT_EQ(window.file.Path(), music.at("Tamil"));
+    EXPECT_EQ(window.file.Pattern(), "*.mp3");
+    EXPECT_EQ(window.file.FileName(), "what?.mp3");
+    EXPECT_EQ(window.file.List(window.file.ListIndex()), "what?.mp3");
+
+    static int warnings;
+    warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+        if (type != QtDebugMsg) ++warnings;
+    });
+    for (int i = 0; i < 200; ++i) touch(music.at(QStringLiteral("Tamil/filler%1.mp3").arg(i)));
+    window.file.setPattern("[live*");
+    const int brokenCount = window.file.ListCount();
+    window.file.setPattern("[live*;song.*");
+    const QStringList mixed = entries(window.file);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(brokenCount, 0);
+    EXPECT_EQ(mixed, QStringList{"song.mp3"});
+    EXPECT_EQ(warnings, 0);
+}
+
 TEST_F(ComctlTest, TheUsersChoiceAndACodeSetIndexRaiseClick) {
     MusicFolder music;
     auto& window = forms::the<Lists>();
@@ -134,12 +163,15 @@ TEST_F(ComctlTest, TheUsersChoiceAndACodeSetIndexRaiseClick) {
     QWidget* viewport = list->viewport();
 
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+    // The entry already selected, clicked again: a click all the same (after Stop it is the way
+    // to start that song again).
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
     QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Up);   // already the first: no change
+    QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
     window.file.setListIndex(1);         // code, as the window's "next" does
-    EXPECT_EQ(window.events, (std::vector<std::string>{"file Click b-side.mp3", "file Click Anthem.MP3",
-                                                       "file Click b-side.mp3"}));
+    EXPECT_EQ(window.events, (std::vector<std::string>{"file Click b-side.mp3", "file Click b-side.mp3",
+                                                       "file Click Anthem.MP3", "file Click b-side.mp3"}));
     EXPECT_EQ(list->currentRow(), 1);
 
     // Refresh keeps the selected file while it is there.
@@ -151,7 +183,7 @@ TEST_F(ComctlTest, TheUsersChoiceAndACodeSetIndexRaiseClick) {
     QFile::remove(music.at("b-side.mp3"));
     window.file.Refresh();
     EXPECT_EQ(window.file.ListIndex(), -1);
-    EXPECT_EQ(window.events.size(), 3u);
+    EXPECT_EQ(window.events.size(), 4u);
 }
 
 QTreeWidgetItem* itemNamed(QTreeWidget* tree, const QString& text) {
@@ -260,9 +292,14 @@ TEST_F(ComctlTest, PickingADriveThatIsNotReadyGivesError68WhereTheFolderListMove
     EXPECT_EQ(window.events, (std::vector<std::string>{"Drive1 Change / [system]",
                                                        "Drive1 Change " + (stick + " [removable]").toStdString()}));
 
-    // The file list reads the stick by its drive text too.
+    // The file list reads the stick by its drive text too, as its Path or its FileName.
     window.file.setPath(window.Drive1.Drive());
     EXPECT_EQ(entries(window.file), QStringList{"track.mp3"});
+    window.file.setPath("/");
+    window.file.setFileName(window.Drive1.Drive());
+    EXPECT_EQ(window.file.Path(), stick);
+    EXPECT_EQ(errorOf([&] { window.file.setFileName("sr0 [CD]"); }), rt::ErrDeviceUnavailable);
+    EXPECT_EQ(window.file.Path(), stick);
 }
 
 }  // namespace
