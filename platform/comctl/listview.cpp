@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <limits>
 
 namespace comctl {
 namespace {
@@ -18,7 +19,9 @@ QString ColumnHeader::Text() const { return view_->headerItem()->text(column_); 
 double ColumnHeader::Width() const { return forms::twipsFromPixels(view_->columnWidth(column_)); }
 
 ColumnHeader& ColumnHeaderCollection::Add(const QString& text, double widthTwips) {
-    if (!(widthTwips >= 0)) rt::raise(rt::ErrInvalidPropertyValue);
+    // A width whose pixels no column can take (endless included) is as invalid as a negative one.
+    if (!(widthTwips >= 0 && widthTwips <= forms::twipsFromPixels(std::numeric_limits<int>::max())))
+        rt::raise(rt::ErrInvalidPropertyValue);
     // The view always has its first column; headers name the columns in turn.
     const int column = Count();
     if (column > 0) view_->setColumnCount(column + 1);

@@ -12,8 +12,8 @@
 // row; nothing can be edited in place.
 //
 // Errors: an item or column position outside the list raises 35600 ("Index out of bounds"); a
-// sub-item outside 1 .. columns - 1 raises 380 (invalid property value); a negative column width
-// raises 380.
+// sub-item outside 1 .. columns - 1 raises 380 (invalid property value); a negative column width,
+// or one too wide for any screen, raises 380.
 #include "forms/windowed_control.h"
 
 #include <QString>

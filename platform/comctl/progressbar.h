@@ -6,8 +6,8 @@
 //                                    {.orientation = comctl::ProgressBar::Vertical}};
 //
 // Bad values raise error 380 (invalid property value) and change nothing: a Value outside
-// Min..Max (NaN included), a Min not below Max or a Max not above Min, an orientation other than
-// 0 and 1. A new Min or Max that leaves the value outside moves the value to that end.
+// Min..Max (NaN included), a Min not below Max or a Max not above Min, an endless Min or Max, an
+// orientation other than 0 and 1. A new Min or Max that leaves the value outside moves the value to that end.
 #include "forms/windowed_control.h"
 
 class QProgressBar;

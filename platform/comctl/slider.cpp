@@ -40,16 +40,21 @@ protected:
     }
 };
 
+// Checked before the track bar is made, so that refused settings leave no widget behind.
+const Slider::Settings& checked(const Slider::Settings& settings) {
+    if (settings.orientation != Slider::Horizontal && settings.orientation != Slider::Vertical) invalidValue();
+    if (settings.min > settings.max || settings.value < settings.min || settings.value > settings.max ||
+        settings.smallChange < 0 || settings.largeChange < 0)
+        invalidValue();
+    return settings;
+}
+
 }  // namespace
 
 Slider::Slider(forms::Container* container, const forms::Rect& place) : Slider(container, place, Settings{}) {}
 
 Slider::Slider(forms::Container* container, const forms::Rect& place, const Settings& settings)
-    : WindowedControl(container, place), slider_(new TrackBar()) {
-    if (settings.orientation != Horizontal && settings.orientation != Vertical) invalidValue();
-    if (settings.min > settings.max || settings.value < settings.min || settings.value > settings.max ||
-        settings.smallChange < 0 || settings.largeChange < 0)
-        invalidValue();
+    : WindowedControl(container, place), slider_((checked(settings), new TrackBar())) {
     orientation_ = settings.orientation;
     min_ = settings.min;
     max_ = settings.max;

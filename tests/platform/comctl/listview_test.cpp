@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +68,8 @@ TEST_F(ComctlTest, TheReportViewRefusesPositionsOutsideItsItemsAndColumns) {
         {"sub-item 0", [&] { view.ListItems()(1).setSubItems(0, "x"); }, 380},
         {"sub-item past the columns", [&] { view.ListItems()(1).SubItems(2); }, 380},
         {"negative width", [&] { view.ColumnHeaders().Add("Bad", -1); }, 380},
+        {"endless width", [&] { view.ColumnHeaders().Add("Bad", INFINITY); }, 380},
+        {"width past any screen", [&] { view.ColumnHeaders().Add("Bad", 1e12); }, 380},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf(c.call), c.error) << c.what;
     EXPECT_EQ(view.ListItems()(1).Text(), "before any column");
@@ -93,6 +97,8 @@ TEST_F(ComctlTest, AProgressBarFillsItsShareOfTheRangeAndRefusesBadValues) {
         {"not a number", [&] { bar.setValue(std::nan("")); }},
         {"Min at Max", [&] { bar.setMin(16384); }},
         {"Max below Min", [&] { bar.setMax(-5); }},
+        {"endless Max", [&] { bar.setMax(INFINITY); }},
+        {"endless Min", [&] { bar.setMin(-INFINITY); }},
         {"unknown orientation", [&] { bar.setOrientation(3); }},
     };
     for (const auto& c : cases) {
@@ -100,6 +106,18 @@ TEST_F(ComctlTest, AProgressBarFillsItsShareOfTheRangeAndRefusesBadValues) {
         EXPECT_EQ(bar.Value(), 16384) << c.what;
         EXPECT_EQ(bar.Max(), 16384) << c.what;
     }
+
+    // The widest range a double holds still shows its share.
+    bar.setMax(DBL_MAX);
+    bar.setMin(-DBL_MAX);
+    bar.setValue(DBL_MAX);
+    EXPECT_EQ(shown->value(), 1000);
+    bar.setValue(0);
+    EXPECT_EQ(shown->value(), 500);
+
+    // Refused settings at creation are the same error.
+    EXPECT_EQ(errorOf([&] { comctl::ProgressBar(&window, {}, {.min = 5, .max = 5}); }), rt::ErrInvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { comctl::ProgressBar(&window, {}, {.value = std::nan("")}); }), rt::ErrInvalidPropertyValue);
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ TEST_F(ComctlTest, BadSliderSettingsRaise380AndChangeNothing) {
         {"negative SmallChange", [&] { slider.setSmallChange(-1); }},
         {"negative LargeChange", [&] { slider.setLargeChange(-10); }},
         {"unknown orientation", [&] { slider.setOrientation(2); }},
+        {"a new slider with its value outside", [&] { comctl::Slider(&window, {}, {.min = 0, .max = 10, .value = 11}); }},
+        {"a new slider of no orientation", [&] { comctl::Slider(&window, {}, {.orientation = 5}); }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(errorOf(c.set), rt::ErrInvalidPropertyValue) << c.what;
