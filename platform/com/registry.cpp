@@ -12,8 +12,14 @@ namespace {
 constexpr const char* PathVariable = "TUNEWELL_REGISTRY";
 constexpr const char* Header = "TUNEWELL REGISTRY 1";
 constexpr const char* EndLine = "END";
-// Far above anything registration writes; a larger file is not ours.
-constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+// Far above anything registration writes (a library's entries take about 2 KB); a larger file
+// is not ours. With the limits on keys and problems a hostile file costs at worst some hundred
+// times its size in memory (every key brings its parents with it, every bad line a problem)
+// instead of growing with the square of the length of a key line.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+constexpr qsizetype MaxKeyPathLength = 1024;
+constexpr qsizetype MaxKeyDepth = 32;
+constexpr qsizetype MaxListedProblems = 50;
 constexpr int LockTimeoutMs = 10000;
 
 QString escaped(const QString& s) {
@@ -70,10 +76,12 @@ std::optional<RegValue> readValue(const QString& text) {
 }
 
 bool validKeyPath(const QString& key) {
-    if (key.isEmpty() || key.contains(QLatin1Char('\n')) || key.contains(QLatin1Char('\r')) ||
-        key.contains(QChar(0)))
+    if (key.isEmpty() || key.size() > MaxKeyPathLength || key.contains(QLatin1Char('\n')) ||
+        key.contains(QLatin1Char('\r')) || key.contains(QChar(0)))
         return false;
-    for (const QString& part : key.split(QLatin1Char('\\')))
+    const QStringList parts = key.split(QLatin1Char('\\'));
+    if (parts.size() > MaxKeyDepth) return false;
+    for (const QString& part : parts)
         if (part.isEmpty()) return false;
     return true;
 }
@@ -98,13 +106,18 @@ QString RegValue::toString() const {
 
 RegistryData RegistryData::parse(const QByteArray& bytes) {
     RegistryData data;
+    qsizetype unlisted = 0;
+    const auto problem = [&](const QString& text) {
+        if (data.problems_.size() < MaxListedProblems) data.problems_ << text;
+        else ++unlisted;
+    };
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     qsizetype first = 0;
     while (first < lines.size() && lines[first].trimmed().isEmpty()) ++first;
     if (first >= lines.size() || lines[first].trimmed() != QLatin1String(Header)) {
         if (!bytes.trimmed().isEmpty())
-            data.problems_ << QStringLiteral("not a registry file (the first line is not \"%1\")")
-                                  .arg(QLatin1String(Header));
+            problem(QStringLiteral("not a registry file (the first line is not \"%1\")")
+                        .arg(QLatin1String(Header)));
         return data;
     }
     QString current;
@@ -114,7 +127,7 @@ RegistryData RegistryData::parse(const QByteArray& bytes) {
         const qsizetype lineNo = i + 1;
         if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
         if (ended) {
-            data.problems_ << QStringLiteral("line %1: text after the end line").arg(lineNo);
+            problem(QStringLiteral("line %1: text after the end line").arg(lineNo));
             break;
         }
         if (line == QLatin1String(EndLine)) {
@@ -124,7 +137,7 @@ RegistryData RegistryData::parse(const QByteArray& bytes) {
         if (line.startsWith(QLatin1Char('['))) {
             const QString key = line.endsWith(QLatin1Char(']')) ? line.mid(1, line.size() - 2) : QString();
             if (!validKeyPath(key)) {
-                data.problems_ << QStringLiteral("line %1: malformed key").arg(lineNo);
+                problem(QStringLiteral("line %1: malformed key").arg(lineNo));
                 current.clear();   // its values have no key to go to
                 continue;
             }
@@ -140,27 +153,28 @@ RegistryData RegistryData::parse(const QByteArray& bytes) {
         } else {
             const auto quoted = readQuoted(line, pos);
             if (!quoted) {
-                data.problems_ << QStringLiteral("line %1: malformed value name").arg(lineNo);
+                problem(QStringLiteral("line %1: malformed value name").arg(lineNo));
                 continue;
             }
             name = *quoted;
         }
         if (pos >= line.size() || line[pos] != QLatin1Char('=')) {
-            data.problems_ << QStringLiteral("line %1: missing \"=\"").arg(lineNo);
+            problem(QStringLiteral("line %1: missing \"=\"").arg(lineNo));
             continue;
         }
         const auto value = readValue(line.mid(pos + 1));
         if (!value) {
-            data.problems_ << QStringLiteral("line %1: malformed value").arg(lineNo);
+            problem(QStringLiteral("line %1: malformed value").arg(lineNo));
             continue;
         }
         if (current.isEmpty()) {
-            data.problems_ << QStringLiteral("line %1: value outside a key").arg(lineNo);
+            problem(QStringLiteral("line %1: value outside a key").arg(lineNo));
             continue;
         }
         data.setValue(current, name, *value);
     }
-    if (!ended) data.problems_ << QStringLiteral("the file is cut short (no end line)");
+    if (!ended) problem(QStringLiteral("the file is cut short (no end line)"));
+    if (unlisted > 0) data.problems_ << QStringLiteral("%1 more problems").arg(unlisted);
     return data;
 }
 
@@ -305,9 +319,14 @@ bool RegistryEditor::commit() {
     if (!lock_->held) return false;
     const QString path = registryPath();
     if (wasDamaged_) {
-        // Keep the damaged file as it was: what could not be read is not silently dropped.
-        QFile::remove(path + QLatin1String(".damaged"));
-        QFile::copy(path, path + QLatin1String(".damaged"));
+        // Keep the damaged file as it was: what could not be read is not silently dropped, and
+        // a file that cannot be kept is not overwritten.
+        const QString kept = path + QLatin1String(".damaged");
+        QFile::remove(kept);
+        if (QFile::exists(path) && !QFile::copy(path, kept)) {
+            error_ = QStringLiteral("cannot keep the damaged registry %1 as %2").arg(path, kept);
+            return false;
+        }
         wasDamaged_ = false;
     }
     QSaveFile file(path);

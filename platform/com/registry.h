@@ -10,8 +10,10 @@
 //
 // The file is read afresh for every look-up and rewritten atomically (a complete new file
 // replaces the old one) under a lock file for every change. A damaged file is never fatal: the
-// lines that read well are used, the problems are listed, and before a damaged file is
-// rewritten it is kept beside it as "<file>.damaged".
+// lines that read well are used, the problems are listed (the first 50 and a count), and before
+// a damaged file is rewritten it is kept beside it as "<file>.damaged" (no rewrite when it cannot
+// be kept). A file over 1 MB is not a registry file; a key path over 1024 characters or 32 levels
+// is malformed.
 //
 // Key paths are separated by "\" and compared without regard to case ("CLSID\{...}\ProgID");
 // the name "" is a key's default value.

@@ -89,6 +89,47 @@ TEST(Registry, ADamagedFileReadsAsWhatCanBeReadWithItsProblemsListed) {
     }
 }
 
+// A hostile file costs little: key paths and their depth are bounded (every key brings its
+// parents), the problems listed are bounded, and a file far larger than a registry is not read.
+TEST(Registry, HostileFilesAreReadWithinBounds) {
+    const QByteArray header = "TUNEWELL REGISTRY 1\n";
+    QByteArray deep = header + "[";
+    for (int i = 0; i < 100000; ++i) deep += "k\\";
+    deep += "k]\n@=\"v\"\n[Kept]\nEND\n";
+    const RegistryData deepData = RegistryData::parse(deep);
+    EXPECT_EQ(deepData.keys(), QStringList({"Kept"}));
+    EXPECT_FALSE(deepData.hasKey("k"));
+    for (const int levels : {32, 33}) {
+        QStringList parts;
+        for (int i = 0; i < levels; ++i) parts << QString::number(i);
+        const QString key = parts.join('\\');
+        const RegistryData data = RegistryData::parse(header + "[" + key.toUtf8() + "]\nEND\n");
+        EXPECT_EQ(data.hasKey(key), levels == 32) << levels;
+        EXPECT_EQ(data.damaged(), levels == 33) << levels;
+    }
+
+    QByteArray junk = header;
+    for (int i = 0; i < 100000; ++i) junk += "junk\n";
+    junk += "END\n";
+    const RegistryData junkData = RegistryData::parse(junk);
+    ASSERT_EQ(junkData.problems().size(), 51);
+    EXPECT_EQ(junkData.problems().first(), "line 2: malformed value name");
+    EXPECT_EQ(junkData.problems().last(), "99950 more problems");
+
+    // A long value is no problem in itself.
+    const QByteArray longValue(500 * 1000, 'a');
+    const RegistryData longData = RegistryData::parse(header + "[K]\n@=\"" + longValue + "\"\nEND\n");
+    EXPECT_FALSE(longData.damaged());
+    EXPECT_EQ(longData.stringValue("K").size(), longValue.size());
+
+    TempRegistry registry;
+    writeAll(registry.file(), header + "[K]\n@=\"" + QByteArray(2 * 1024 * 1024, 'a') + "\"\nEND\n");
+    const RegistryData tooLarge = com::readRegistry();
+    EXPECT_TRUE(tooLarge.keys().isEmpty());
+    ASSERT_EQ(tooLarge.problems().size(), 1);
+    EXPECT_TRUE(tooLarge.problems().first().startsWith("not a registry file (larger than"));
+}
+
 TEST(Registry, LivesUnderTheUsersDataFolderUnlessRelocated) {
     const QByteArray saved = qgetenv("TUNEWELL_REGISTRY");
     const QByteArray savedXdg = qgetenv("XDG_DATA_HOME");
@@ -146,6 +187,18 @@ TEST(Registry, ADamagedFileIsKeptBesideBeforeItIsRewritten) {
     EXPECT_FALSE(data.damaged());
     EXPECT_EQ(data.stringValue("Kept"), "yes");
     EXPECT_EQ(data.stringValue("New"), "n");
+}
+
+TEST(Registry, ADamagedFileThatCannotBeKeptIsNotOverwritten) {
+    TempRegistry registry;
+    const QByteArray damaged = "TUNEWELL REGISTRY 1\n[Kept]\n@=\"yes\"\n[Half]\n@=\"cut";
+    writeAll(registry.file(), damaged);
+    ASSERT_TRUE(QDir().mkpath(registry.file() + ".damaged/in-the-way"));   // no room to keep it
+    com::RegistryEditor editor;
+    editor.data().setValue("New", "", RegValue::string("n"));
+    EXPECT_FALSE(editor.commit());
+    EXPECT_TRUE(editor.error().contains(".damaged")) << editor.error().toStdString();
+    EXPECT_EQ(readAll(registry.file()), damaged);
 }
 
 TEST(Registry, AnUnwritableFolderIsAClearFailure) {
