@@ -55,7 +55,8 @@ QString registeredLibrary(const Guid& clsid, const RegistryData& data) {
                                            .arg(registryPath(), damageNote(data)));
     if (!QDir::isAbsolutePath(path))
         cannotCreate(clsid, path, QStringLiteral("the registered library path is not absolute"));
-    if (!data.value(QLatin1String(RegisteredServersKey), path))
+    // Value names compare without case, paths do not: /x/Lib.ocx recorded does not stand for /x/lib.ocx.
+    if (!data.valueNames(QLatin1String(RegisteredServersKey)).contains(path, Qt::CaseSensitive))
         cannotCreate(clsid, path, QStringLiteral("the library was not registered with regsvr"));
     const QFileInfo file(path);
     if (!file.exists()) cannotCreate(clsid, path, QStringLiteral("the library file is missing"));
@@ -115,11 +116,18 @@ bool runServerEntry(const QString& libraryPath, const char* entry, QString* erro
                         .arg(QLatin1String(entry), path, hresultText(hr), registryPath()));
 
     // Record (or drop) the library itself: only recorded libraries are ever loaded for objects.
+    // The record keeps the path's exact spelling, so a record of a path that differs only in case
+    // is replaced, and unregistering leaves such a record alone.
     RegistryEditor editor;
-    if (std::string_view(entry) == "DllRegisterServer")
-        editor.data().setValue(QLatin1String(RegisteredServersKey), path, RegValue::string(QStringLiteral("registered")));
-    else
-        editor.data().removeValue(QLatin1String(RegisteredServersKey), path);
+    RegistryData& data = editor.data();
+    const QString serversKey = QLatin1String(RegisteredServersKey);
+    const bool recorded = data.valueNames(serversKey).contains(path, Qt::CaseSensitive);
+    if (std::string_view(entry) == "DllRegisterServer") {
+        if (!recorded) data.removeValue(serversKey, path);
+        data.setValue(serversKey, path, RegValue::string(QStringLiteral("registered")));
+    } else if (recorded) {
+        data.removeValue(serversKey, path);
+    }
     if (!editor.commit()) return fail(editor.error());
     return true;
 }

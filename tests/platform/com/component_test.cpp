@@ -275,6 +275,53 @@ TEST_F(Component, ARegistryPointingAtSomethingUnusableGivesAClearError) {
     EXPECT_FALSE(loadedInProcess(library_));
 }
 
+// Paths are case-sensitive even though value names are not: a record of /x/Counter.ocx lets no
+// class load /x/counter.ocx.
+TEST_F(Component, ARecordOfAPathDifferingOnlyInCaseDoesNotCount) {
+    const QString recorded = registry_.folder() + "/Counter.ocx";
+    const QString other = registry_.folder() + "/counter.ocx";
+    ASSERT_TRUE(QFile::copy(library_, recorded));
+    ASSERT_TRUE(QFile::copy(library_, other));
+    ASSERT_EQ(runRegsvr({recorded}).exitCode, 0);
+    pointClassTo(other, false);
+
+    const rt::RuntimeError e = creationError(testlib::CounterClsid);
+    EXPECT_EQ(e.number(), 429);
+    EXPECT_TRUE(e.description().contains("not registered with regsvr")) << e.description().toStdString();
+    EXPECT_FALSE(loadedInProcess(other));
+
+    // Unregistering the other spelling leaves the record alone; registering it takes its place.
+    ASSERT_EQ(runRegsvr({"-u", other}).exitCode, 0);
+    EXPECT_EQ(com::readRegistry().valueNames(com::RegisteredServersKey), QStringList({recorded}));
+    ASSERT_EQ(runRegsvr({other}).exitCode, 0);
+    EXPECT_EQ(com::readRegistry().valueNames(com::RegisteredServersKey), QStringList({other}));
+    EXPECT_TRUE(com::createObject(testlib::CounterClsid));
+    EXPECT_TRUE(com::isLibraryLoaded(other));
+}
+
+// regsvr waits for a change in progress and builds on it: neither change is lost.
+TEST_F(Component, RegsvrWaitsForTheLockAndKeepsTheOtherChange) {
+    QProcess regsvr;
+    {
+        com::RegistryEditor editor;
+        ASSERT_TRUE(editor.locked());
+        regsvr.start(com_testing::Regsvr, {library_});
+        ASSERT_TRUE(regsvr.waitForStarted(30000));
+        // Long enough for regsvr to reach the lock on an idle machine; on a busy one it just
+        // comes to it later.
+        EXPECT_FALSE(regsvr.waitForFinished(1500));
+        editor.data().setValue("Tunewell\\Other", "", com::RegValue::string("kept"));
+        ASSERT_TRUE(editor.commit()) << editor.error().toStdString();
+    }
+    ASSERT_TRUE(regsvr.waitForFinished(30000));
+    EXPECT_EQ(regsvr.exitCode(), 0) << regsvr.readAllStandardError().toStdString();
+    const com::RegistryData data = com::readRegistry();
+    EXPECT_FALSE(data.damaged());
+    EXPECT_EQ(data.stringValue("Tunewell\\Other"), "kept");
+    EXPECT_TRUE(data.valueNames(com::RegisteredServersKey).contains(library_));
+    EXPECT_EQ(data.stringValue("TwTest.Counter\\CLSID"), testlib::CounterClsid.toString());
+}
+
 TEST_F(Component, ADamagedRegistryFileIsNamedInTheError) {
     registerLibrary();
     QFile file(registry_.file());
