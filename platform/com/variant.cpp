@@ -26,6 +26,13 @@ double numberFromText(const QString& text) {
     return v;
 }
 
+// The number a whole-number conversion starts from. NaN has no whole value: like a number out
+// of range it is an overflow (and would be undefined behaviour in the cast).
+double wholeNumberSource(double v) {
+    if (std::isnan(v)) rt::raise(rt::ErrOverflow);
+    return v;
+}
+
 }  // namespace
 
 VarType Variant::type() const { return static_cast<VarType>(v_.index()); }
@@ -64,13 +71,13 @@ double Variant::toDouble() const {
 
 int16_t Variant::toInt16() const {
     if (type() == VarType::Integer) return std::get<int16_t>(v_);
-    return rt::CInt(toDouble());
+    return rt::CInt(wholeNumberSource(toDouble()));
 }
 
 int32_t Variant::toInt32() const {
     if (type() == VarType::Long) return std::get<int32_t>(v_);
     if (type() == VarType::Integer) return std::get<int16_t>(v_);
-    return rt::CLng(toDouble());
+    return rt::CLng(wholeNumberSource(toDouble()));
 }
 
 float Variant::toFloat() const {
@@ -107,7 +114,7 @@ rt::OleColor Variant::toColor() const {
     if (type() == VarType::Color) return std::get<ColorValue>(v_).value;
     // Colours come as signed 32-bit numbers (system colours negative) or, written as positive
     // numbers, up to &HFFFFFFFF.
-    const double v = rt::roundHalfEven(toDouble());
+    const double v = rt::roundHalfEven(wholeNumberSource(toDouble()));
     if (v < INT32_MIN || v > UINT32_MAX) rt::raise(rt::ErrOverflow);
     return v < 0 ? static_cast<rt::OleColor>(static_cast<int32_t>(v)) : static_cast<rt::OleColor>(v);
 }

@@ -2,8 +2,9 @@
 #include "runtime/errors.h"
 #include "test_support.h"
 
-#include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -69,6 +70,10 @@ TEST(Variant, FailsWithThePlatformsErrors) {
     EXPECT_EQ(errorOf([] { Variant(3e9).toInt32(); }), rt::ErrOverflow);
     EXPECT_EQ(errorOf([] { Variant(1e300).toFloat(); }), rt::ErrOverflow);
     EXPECT_EQ(errorOf([] { Variant(5e9).toColor(); }), rt::ErrOverflow);
+    // NaN has no whole value.
+    EXPECT_EQ(errorOf([] { Variant(std::nan("")).toInt16(); }), rt::ErrOverflow);
+    EXPECT_EQ(errorOf([] { Variant(std::nanf("")).toInt32(); }), rt::ErrOverflow);
+    EXPECT_EQ(errorOf([] { Variant(std::nan("")).toColor(); }), rt::ErrOverflow);
     EXPECT_EQ(errorOf([] { Variant("abc").toInt32(); }), rt::ErrTypeMismatch);
     EXPECT_EQ(errorOf([] { Variant("").toDouble(); }), rt::ErrTypeMismatch);
     EXPECT_EQ(errorOf([] { Variant("nan").toDouble(); }), rt::ErrTypeMismatch);
