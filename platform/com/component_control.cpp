@@ -34,9 +34,11 @@ ComponentControl::ComponentControl(forms::Container* container, const forms::Rec
             else
                 forms::dispatchEvent(form(), handler);
         });
+    // The stored values first, then the place: a control lays itself out from its stored values
+    // (a style, an orientation) and then takes the size it is given.
+    binding_->load(stored);
     setWidget(binding_->widget());
     resized();   // the control learns its place's size at once, even on a hidden window
-    binding_->load(stored);
 }
 
 // The control closes its window first; the forms base then finds nothing left to delete.

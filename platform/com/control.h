@@ -44,9 +44,9 @@ struct IControl : IUnknown {
 
     // Called first, before the control's window and its stored values; null detaches.
     virtual void setSite(IControlSite* site) = 0;
-    // Creates the control's window as a child of `parent` (hidden; the host sizes and shows it).
-    // The control owns the window, keeps it in a QPointer (the parent may delete it first) and
-    // deletes it in close() or at its last Release at the latest.
+    // Creates the control's window as a child of `parent` (hidden; the host has the stored values
+    // read, then sizes and shows it). The control owns the window, keeps it in a QPointer (the
+    // parent may delete it first) and deletes it in close() or at its last Release at the latest.
     virtual QWidget* createWidget(QWidget* parent) = 0;
     // An ambient property changed (DISPID_AMBIENT_... or DISPID_UNKNOWN for all).
     virtual void ambientChanged(DispId id) = 0;

@@ -55,15 +55,18 @@ std::unique_ptr<HostedControl> HostedControl::create(QWidget* container, const G
     control->binding_ = std::make_unique<ControlBinding>(
         clsid, container, d.name, ambient ? *ambient : AmbientProperties{true, container->font()},
         runEventHandler);
-    QWidget* widget = control->widget();
-    control->applyGeometry(toPixels(d.left), toPixels(d.top), toPixels(d.width), toPixels(d.height));
-    widget->setEnabled(d.enabled);
-    widget->setToolTip(d.toolTipText);
+    // The stored values first, then the place: a control lays itself out from its stored values
+    // (a style, an orientation) and then takes the size it is given.
     if (d.newInstance)
         control->binding_->initNew();
     else
         control->binding_->load(d.properties);
-    if (control->visible_ && control->widget()) control->widget()->show();
+    QWidget* widget = control->widget();
+    if (!widget) return control;   // the control let its window go while reading its values
+    control->applyGeometry(toPixels(d.left), toPixels(d.top), toPixels(d.width), toPixels(d.height));
+    widget->setEnabled(d.enabled);
+    widget->setToolTip(d.toolTipText);
+    if (control->visible_) widget->show();
     return control;
 }
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +68,8 @@ TEST_F(ComponentOnWindow, IsCreatedWithTheWindowAndReadsItsStoredValues) {
     EXPECT_EQ(window.Counter1.get("Value").toInt32(), 100);
     EXPECT_EQ(window.seen, QStringList({"Change 100"}));
     EXPECT_EQ(window.Counter1.get("Caption").toString(), "Stored");
+    EXPECT_FALSE(window.Counter1.get("SizedBeforeLoad").toBool());   // values first, then the place
+    EXPECT_EQ(window.Counter1.get("LastResizeWidth").toInt32(), 100);
     EXPECT_EQ(window.Counter2.get("Value").toInt32(), 0);
     EXPECT_EQ(window.Counter1.Name(), "Counter1");
     EXPECT_TRUE(window.Counter1.get("UserMode").toBool());
@@ -135,6 +138,34 @@ TEST_F(ComponentOnWindow, UnloadingTheWindowClosesTheControlAndFreesTheLibrary) 
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(com::freeUnusedLibraries(), 1);
     EXPECT_FALSE(com::isLibraryLoaded(com_testing::TestLibrary));
+}
+
+// The control is in the middle of raising the event when the handler unloads the window: the
+// window, and with it the control, must outlive the handler.
+TEST_F(ComponentOnWindow, AHandlerMayUnloadTheWindowThatHostsTheControl) {
+    const struct {
+        const char* what;
+        std::function<void(CounterWindow&)> raise;
+    } cases[] = {
+        {"inside the window's call", [](CounterWindow& w) { w.Counter1.put("Value", 5); }},
+        {"from the control's input", [](CounterWindow& w) {
+             QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+             QCoreApplication::sendEvent(w.Counter1.widget(), &up);
+         }},
+    };
+    for (const auto& c : cases) {
+        auto& window = forms::the<CounterWindow>();
+        window.Show();
+        const QPointer<QWidget> w = window.Counter1.widget();
+        window.Counter1.on("Change", [&window] { forms::Unload(window); });
+        c.raise(window);
+        EXPECT_FALSE(forms::isLoaded<CounterWindow>()) << c.what;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull()) << c.what;
+        EXPECT_EQ(com::freeUnusedLibraries(), 1) << c.what;
+    }
+    EXPECT_TRUE(boxes_.calls().empty());
 }
 
 TEST_F(ComponentOnWindow, AWindowWithAnUnregisteredClassFailsWithError429) {

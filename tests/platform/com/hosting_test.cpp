@@ -98,8 +98,13 @@ TEST_F(Hosting, TheControlReadsTheWindowsStoredDesignValues) {
     EXPECT_TRUE(counter->get("Enabled").toBool());   // missing: its default
     EXPECT_TRUE(counter->save() == stored);          // and only what differs is written back
 
-    auto placed = host({.name = "Fresh", .newInstance = true});
+    auto placed = host({.name = "Fresh", .width = 3000, .newInstance = true});
     EXPECT_EQ(placed->get("Caption").toString(), "New counter");
+
+    // Both read their values before the host gave them their size.
+    for (HostedControl* c : {counter.get(), placed.get()})
+        EXPECT_FALSE(c->get("SizedBeforeLoad").toBool()) << c->name().toStdString();
+    EXPECT_EQ(placed->get("LastResizeWidth").toInt32(), 200);
 }
 
 TEST_F(Hosting, TheControlSeesTheAmbientProperties) {

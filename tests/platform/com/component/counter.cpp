@@ -68,6 +68,7 @@ void Counter::bindMembers() {
         return site_ ? Variant(site_->ambientProperty(com::DISPID_AMBIENT_FONT).toFont().family()) : Variant();
     });
     dispatcher_.property(DispLastResizeWidth, [this] { return Variant(int32_t(lastResizeWidth_)); });
+    dispatcher_.property(DispSizedBeforeLoad, [this] { return Variant(sizedBeforeLoad_); });
 }
 
 QWidget* Counter::createWidget(QWidget* parent) {
@@ -91,7 +92,10 @@ void Counter::setValue(int32_t value) {
     events_.fire(EvChange);
 }
 
-void Counter::initNew() { caption_ = QStringLiteral("New counter"); }
+void Counter::initNew() {
+    caption_ = QStringLiteral("New counter");
+    loaded_ = true;
+}
 
 void Counter::load(com::IPropertyBag* bag) {
     limit_ = com::readProperty(bag, QStringLiteral("Limit"), DefaultLimit).toInt16();
@@ -99,6 +103,7 @@ void Counter::load(com::IPropertyBag* bag) {
     caption_ = com::readProperty(bag, QStringLiteral("Caption"), QString()).toString();
     color_ = com::readProperty(bag, QStringLiteral("Color"), com::Variant::fromColor(DefaultColor)).toColor();
     enabled_ = com::readProperty(bag, QStringLiteral("Enabled"), true).toBool();
+    loaded_ = true;
 }
 
 void Counter::save(com::IPropertyBag* bag) {

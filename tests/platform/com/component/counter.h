@@ -44,7 +44,10 @@ public:
     // 0..Limit, stores, raises Change.
     void setValue(int32_t value);
     int32_t value() const { return value_; }
-    void resized(int width) { lastResizeWidth_ = width; }
+    void resized(int width) {
+        lastResizeWidth_ = width;
+        if (!loaded_) sizedBeforeLoad_ = true;
+    }
 
 protected:
     void* queryOther(const com::Guid& iid) override;
@@ -62,6 +65,8 @@ private:
     uint32_t color_ = DefaultColor;
     bool enabled_ = true;
     int lastResizeWidth_ = -1;
+    bool loaded_ = false;            // its stored values read (or it was placed new)
+    bool sizedBeforeLoad_ = false;   // a host gave it a size before that
 };
 
 }  // namespace testlib

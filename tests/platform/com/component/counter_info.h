@@ -20,6 +20,7 @@ enum : com::DispId {
     DispUserMode = 7,
     DispAmbientFontName = 8,
     DispLastResizeWidth = 9,
+    DispSizedBeforeLoad = 10,
 };
 enum : com::DispId { EvChange = 1, EvBeforeChange = 2 };
 
@@ -52,6 +53,7 @@ inline constexpr com::MemberInfo CounterMembers[] = {
     {DispUserMode, "UserMode", MemberKind::PropertyGet, VarType::Boolean},
     {DispAmbientFontName, "AmbientFontName", MemberKind::PropertyGet, VarType::String},
     {DispLastResizeWidth, "LastResizeWidth", MemberKind::PropertyGet, VarType::Long},
+    {DispSizedBeforeLoad, "SizedBeforeLoad", MemberKind::PropertyGet, VarType::Boolean},
 };
 inline constexpr com::MemberInfo CounterEvents[] = {
     {EvChange, "Change", MemberKind::Method, VarType::Empty},
