@@ -4,6 +4,9 @@
 #include "ip_helper_fixture.h"
 #include "test_support.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using netmon_test::BuiltTable;
@@ -93,7 +96,7 @@ TEST_F(IpHelperOverBuiltTable, HardwareAddressText) {
     };
     for (const auto& c : cases) {
         sys::MIB_IFROW row{};
-        std::memcpy(row.bPhysAddr, c.bytes.data(), c.bytes.size());
+        std::copy(c.bytes.begin(), c.bytes.end(), row.bPhysAddr);
         row.dwPhysAddrLen = c.length;
         rows = {row};
         EXPECT_EQ(helper.Interfaces()->Item(1)->AdapterAddress(), c.text) << c.text;
