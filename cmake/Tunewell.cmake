@@ -1,10 +1,14 @@
-# tunewell_test(NAME LABEL <folder> SOURCES <files...> LIBS <targets...>)
+# tunewell_test(NAME LABEL <folder> [OWN_MAIN] SOURCES <files...> LIBS <targets...>)
 # One GoogleTest binary, linked with the shared test main, registered with CTest under the
-# folder's label so that `ctest -L <folder>` runs one subsystem.
+# folder's label so that `ctest -L <folder>` runs one subsystem. OWN_MAIN: the binary brings its
+# main (one that must prepare something before the QApplication exists).
 function(tunewell_test name)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE tw_test_main ${T_LIBS} GTest::gtest GTest::gmock)
+  if(NOT T_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE tw_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
