@@ -74,14 +74,24 @@ double processCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Five loaded windows on the system clock for 10 s; `shown` of them on screen.
+// Five loaded windows on the system clock for 10 s; the first argument: how many of them are
+// on screen; the second: whether their LED timers run (0 gives the baseline of the windows and
+// the event loop without them).
 void FiveWindowsTenSeconds(benchmark::State& state) {
     const int shown = int(state.range(0));
+    const bool ledTimers = state.range(1) != 0;
     sys::testing::MemoryMixer card;
     forms::Form* windows[] = {&forms::the<PanelWindow<1>>(), &forms::the<PanelWindow<2>>(),
                               &forms::the<PanelWindow<3>>(), &forms::the<PanelWindow<4>>(),
                               &forms::the<PanelWindow<5>>()};
     for (int i = 0; i < shown; ++i) windows[i]->Show();
+    if (!ledTimers) {
+        forms::the<PanelWindow<1>>().ctrlled.setEnabled(false);
+        forms::the<PanelWindow<2>>().ctrlled.setEnabled(false);
+        forms::the<PanelWindow<3>>().ctrlled.setEnabled(false);
+        forms::the<PanelWindow<4>>().ctrlled.setEnabled(false);
+        forms::the<PanelWindow<5>>().ctrlled.setEnabled(false);
+    }
     QApplication::processEvents();
     for (auto _ : state) {
         const double cpuBefore = processCpuSeconds();
@@ -98,7 +108,7 @@ void FiveWindowsTenSeconds(benchmark::State& state) {
     forms::destroyAllWindows();
     QApplication::processEvents();
 }
-BENCHMARK(FiveWindowsTenSeconds)->Arg(0)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FiveWindowsTenSeconds)->Args({0, 0})->Args({0, 1})->Args({5, 0})->Args({5, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

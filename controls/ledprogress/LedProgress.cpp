@@ -5,7 +5,9 @@
 #include "runtime/numbers.h"
 #include "system/regions.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QWidget>
 
 namespace {
 const rt::OleColor BorderGrey = rt::RGB(190, 190, 190);
@@ -60,6 +62,11 @@ void LedProgress::setValue(int16_t New_Value) {
 }
 
 void LedProgress::DrawLeds() {
+    if (!widget()->isVisible()) {
+        m_DrawPending = true;
+        return;
+    }
+    m_DrawPending = false;
     ledbar::LedLook look;
     look.width = wholePixels(ScaleWidth());
     look.height = wholePixels(ScaleHeight());
@@ -98,6 +105,12 @@ void LedProgress::shown() {
 }
 
 void LedProgress::sizeChanged() { UserControl_Resize(); }
+
+bool LedProgress::hostEvent(QEvent* event) {
+    const bool handled = CustomControl::hostEvent(event);   // the first Show draws by itself
+    if (event->type() == QEvent::Show && m_DrawPending) DrawLeds();
+    return handled;
+}
 
 void LedProgress::UserControl_Resize() {
     // One pixel beyond the client area on the right and at the bottom: the region's own right

@@ -36,8 +36,12 @@ public:
     int16_t Value() const { return m_Value; }
     void setValue(int16_t New_Value);
 
-    // The whole drawing, into the bar's persistent image.
+    // The whole drawing, into the bar's persistent image. A bar that is not on screen (hidden,
+    // or in a window that is not shown) draws when it next shows: until then nobody can see it,
+    // and hosts assign bars in hidden windows on every timer tick.
     void DrawLeds();
+    // Whether a drawing waits for the bar to show.
+    bool drawPending() const { return m_DrawPending; }
 
     // Whether the 90-degree font of the vertical text exists (made by a stored or assigned
     // orientation of 1, kept until the bar ends).
@@ -48,6 +52,7 @@ protected:
     void WriteProperties(com::PropertyBag& PropBag) override;
     void shown() override;         // Show
     void sizeChanged() override;   // Resize
+    bool hostEvent(QEvent* event) override;
 
 private:
     void UserControl_Resize();
@@ -59,4 +64,5 @@ private:
     int16_t m_ZoneYellow = 70;
     int16_t m_ZoneRed = 90;
     std::optional<QFont> m_RotatedFont;
+    bool m_DrawPending = false;
 };

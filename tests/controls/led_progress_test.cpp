@@ -80,6 +80,36 @@ TEST_F(ControlsTest, EveryAssignmentStoresReportsAndRedraws) {
     EXPECT_EQ(reported, (QStringList{"Value", "ZoneYellow", "ZoneRed", "ShowText", "Value"}));
 }
 
+// Nobody sees a bar that is not on screen: its assignments are kept and drawn when it shows,
+// the latest one only.
+TEST_F(ControlsTest, BarNotOnScreenDrawsWhenItShows) {
+    auto& window = forms::the<LedWindow>();
+    LedProgress& bar = window.Led1;
+    bar.setValue(30);
+    bar.setValue(60);                             // a window never shown yet
+    EXPECT_EQ(bar.Value(), 60);
+    EXPECT_TRUE(bar.drawPending());
+
+    window.Show();
+    EXPECT_FALSE(bar.drawPending());
+    EXPECT_EQ(pixel(bar, 185, 15), LevelColor);   // 60 % ends at 192
+    EXPECT_EQ(pixel(bar, 200, 15), White);
+
+    window.Hide();
+    bar.setValue(100);
+    EXPECT_TRUE(bar.drawPending());
+    EXPECT_EQ(pixel(bar, 300, 15), White);        // still the last drawing
+    window.Show();
+    EXPECT_EQ(pixel(bar, 300, 15), RedColor);
+
+    bar.setVisible(false);                        // the bar itself hidden in a shown window
+    bar.setZoneRed(95);
+    EXPECT_TRUE(bar.drawPending());
+    bar.setVisible(true);
+    EXPECT_FALSE(bar.drawPending());
+    EXPECT_EQ(pixel(bar, 300, 15), YellowColor);
+}
+
 TEST_F(ControlsTest, EachOrientationAssignmentSwapsTheBar) {
     auto& window = forms::the<LedWindow>();
     window.Show();
