@@ -2,6 +2,7 @@
 // window, the splash, and runs until the last window unloads or the program ends.
 #include "forms/registry.h"
 #include "frmSplash.h"
+#include "window_links.h"
 
 #include <QApplication>
 #include <clocale>
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");   // libmpv refuses to start under a decimal-comma locale
     // Windows only hide when closed; the program's end is the forms run time's to decide.
     app.setQuitOnLastWindowClosed(false);
+    app::installWindowLinks();
     return forms::runProgram([] { forms::the<frmSplash>().Show(); });
 }

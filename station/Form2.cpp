@@ -1,7 +1,7 @@
 #include "Form2.h"
 
 #include "Mainmap.h"
-#include "Mp3.h"
+#include "navigation.h"
 #include "system/connectivity.h"
 
 // A site that is up around the clock: if its home page cannot be reached, nothing can.
@@ -33,6 +33,6 @@ void Form2::clk1_Click() {
 }
 
 void Form2::clk2_Click() {
-    forms::the<Mp3>().Show();
+    navigation::showMp3Window();
     Hide();
 }

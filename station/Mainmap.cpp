@@ -2,9 +2,9 @@
 
 #include "Afm.h"
 #include "Malfm.h"
-#include "Mp3.h"
 #include "Tafm.h"
 #include "kanna.h"
+#include "navigation.h"
 #include "mainmap_outline.h"
 #include "runtime/end.h"
 #include "runtime/numbers.h"
@@ -79,7 +79,7 @@ void Mainmap::Form_Load() {
     ShapeWindow(handle);
 }
 
-template <class StationWindow>
+template <class RegionWindow>
 void Mainmap::OpenRegion() {
     Hide();
     if (!CheckInternetConnection()) {
@@ -87,7 +87,7 @@ void Mainmap::OpenRegion() {
         forms::MsgBox("Please check your connection and try again", forms::MsgBoxInformation, "Connection Problem");
         Show();
     } else {
-        forms::the<StationWindow>().Show();
+        forms::the<RegionWindow>().Show();
     }
 }
 
@@ -98,7 +98,7 @@ void Mainmap::Tn1_Click() { OpenRegion<Tafm>(); }
 
 void Mainmap::KestrelButton1_Click() {
     Hide();
-    forms::the<Mp3>().Show();
+    navigation::showMp3Window();
 }
 
 void Mainmap::KestrelButton2_Click() { rt::End(); }

@@ -28,7 +28,7 @@ public:
 
 private:
     void ShapeWindow(rt::Hwnd& hWnd);
-    template <class StationWindow>
+    template <class RegionWindow>
     void OpenRegion();
 
     void Form_Load();

@@ -1,7 +1,10 @@
 #include "Tafm.h"
 
-Tafm::Tafm() {
-    setCaption("FM");
-    setBorderStyle(forms::BorderFixedSingle);
-    setClientSize(20010, 10695);
-}
+namespace {
+
+// The reference: every switch as the template states it.
+const PlayerWindowSwitches TafmSwitches{};
+
+}  // namespace
+
+Tafm::Tafm() : StationWindow(TafmSwitches) {}

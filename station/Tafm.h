@@ -1,9 +1,8 @@
 #pragma once
-// The Tamil station window. For now only its frame: caption, border and client area; the player
-// itself joins later.
-#include "forms/forms.h"
+// The Tamil station window: the reference player window, every switch at the Tamil value.
+#include "station_window.h"
 
-class Tafm : public forms::Form {
+class Tafm : public StationWindow {
 public:
     Tafm();
 };

@@ -3,7 +3,6 @@
 #include "Afm.h"
 #include "Mainmap.h"
 #include "Malfm.h"
-#include "Mp3.h"
 #include "Tafm.h"
 #include "kanna.h"
 #include "station_fixture.h"
@@ -115,7 +114,7 @@ TEST_F(StationTest, Mp3ButtonOpensTheMp3WindowEvenOffline) {
     EXPECT_FALSE(chooser.CheckInternetConnection());
     QWidget* button = chooser.KestrelButton1.widget();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-    EXPECT_TRUE(forms::isLoaded<Mp3>() && forms::the<Mp3>().Visible());
+    EXPECT_EQ(windows.calls, QStringList{"showMp3Window"});
     EXPECT_FALSE(chooser.Visible());
     EXPECT_TRUE(boxes.calls().empty());
 }

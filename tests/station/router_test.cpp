@@ -2,7 +2,6 @@
 // window, never with a message, and gives up on a silent server within the bound.
 #include "Form2.h"
 #include "Mainmap.h"
-#include "Mp3.h"
 #include "station_fixture.h"
 
 #include <QElapsedTimer>
@@ -16,7 +15,7 @@ TEST_F(StationTest, ReachableSiteRoutesToTheRegionChooser) {
     auto& router = forms::Load<Form2>();
     EXPECT_TRUE(forms::isLoaded<Mainmap>());
     EXPECT_TRUE(forms::the<Mainmap>().Visible());
-    EXPECT_FALSE(forms::isLoaded<Mp3>());
+    EXPECT_FALSE(windows.calls.contains("showMp3Window"));
     EXPECT_FALSE(router.Visible());
     EXPECT_TRUE(boxes.calls().empty());
 }
@@ -29,7 +28,8 @@ TEST_F(StationTest, UnreachableSiteRoutesToTheMp3WindowWithoutAMessage) {
         took.start();
         auto& router = forms::Load<Form2>();
         const qint64 ms = took.elapsed();
-        EXPECT_TRUE(forms::isLoaded<Mp3>() && forms::the<Mp3>().Visible());
+        EXPECT_EQ(windows.calls, QStringList{"showMp3Window"});
+        windows.calls.clear();
         EXPECT_FALSE(forms::isLoaded<Mainmap>());
         EXPECT_FALSE(router.Visible());
         EXPECT_TRUE(boxes.calls().empty());

@@ -3,10 +3,13 @@
 // program's folder at the built program's, the clock driven by hand, the message boxes, End and
 // the shell's open calls caught, and no window loaded at the start or the end.
 #include "forms/forms.h"
+#include "Mainmap.h"
 #include "loopback_listener.h"
+#include "navigation_recorder.h"
 #include "private_network.h"
 #include "runtime/program.h"
 #include "system/connectivity_testing.h"
+#include "sylvane_registry.h"
 #include "system/shell_testing.h"
 #include "test_support.h"
 
@@ -24,6 +27,10 @@ protected:
         QString reason;
         if (!station_testing::enterPrivateNetwork(&reason)) GTEST_SKIP() << reason.toStdString();
         forms::setLastWindowUnloadedHandler([this] { ++programEnds; });
+        testing_support::registerSylvaneForTests();
+        // The chooser is of this subsystem; the MP3 window is reached through the recorder.
+        windows.forward.showRegionChooser = [] { forms::the<Mainmap>().Show(); };
+        windows.forward.hideRegionChooser = [] { forms::the<Mainmap>().Hide(); };
     }
 
     void TearDown() override {
@@ -44,6 +51,7 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     sys::testing::ShellRecorder shell;
+    testing_support::NavigationRecorder windows;
     int programEnds = 0;
     std::unique_ptr<testing_support::LoopbackListener> server;
     std::unique_ptr<sys::testing::HostRedirect> redirect;

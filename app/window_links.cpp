@@ -1,0 +1,23 @@
+#include "window_links.h"
+
+#include "Mainmap.h"
+#include "Mp3.h"
+#include "Tafm.h"
+#include "forms/registry.h"
+#include "navigation.h"
+
+namespace app {
+
+void installWindowLinks() {
+    navigation::install({
+        .showRegionChooser = [] { forms::the<Mainmap>().Show(); },
+        .hideRegionChooser = [] { forms::the<Mainmap>().Hide(); },
+        .showMp3Window = [] { forms::the<Mp3>().Show(); },
+        .moveMp3FileList = {},    // the folder chooser and the MP3 window's file list join here
+        .showNetworkMonitor = {}, // the network monitor window joins here
+        .showAbout = {},          // the About window joins here
+        .tamilWindowIcon = [] { return forms::the<Tafm>().Icon(); },
+    });
+}
+
+}  // namespace app

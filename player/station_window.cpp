@@ -1,0 +1,25 @@
+#include "station_window.h"
+
+StationWindow::StationWindow(const PlayerWindowSwitches& windowSwitches) : PlayerWindow(windowSwitches) {
+    // Made after the template's controls, these take their stored places in the stacking order.
+    file.ZOrder(0);
+    player.stackAbove(pstate);
+    ma.stackBelow(Label10);
+    fm.stackBelow(ma);
+    time.stackBelow(Label9);
+
+    if (switches.stationFrameBackColor) file.setBackColor(*switches.stationFrameBackColor);
+    stss.setVisible(false);
+    cptn.setVisible(false);
+    ma.setBackStyle(forms::BackTransparent);
+    ma.setVisible(switches.hasMa);
+    ma.setEnabled(switches.hasMa);
+    fm.setBackStyle(forms::BackTransparent);
+    time.setBackStyle(forms::BackTransparent);
+    time.setFont(forms::Font{.name = "Arial", .size = 8.25, .bold = true});
+}
+
+void StationWindow::setPlayerVolumeSetting(int32_t value) { player.settings().setVolume(value); }
+bool StationWindow::playerMute() { return player.settings().mute(); }
+void StationWindow::setPlayerMute(bool mute) { player.settings().setMute(mute); }
+void StationWindow::stopPlayer() { player.controls().stop(); }

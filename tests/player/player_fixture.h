@@ -1,0 +1,30 @@
+#pragma once
+// A player-window case: the program's folder at the built program's, the real slider library
+// registered, the clock driven by hand, message boxes and End caught, the navigation entries
+// recorded, and no window loaded at the start or the end.
+#include "forms/forms.h"
+#include "navigation_recorder.h"
+#include "runtime/program.h"
+#include "sylvane_registry.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+class PlayerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::setAppPath(TUNEWELL_BIN_DIR);
+        testing_support::registerSylvaneForTests();
+    }
+
+    void TearDown() override {
+        forms::destroyAllWindows();
+        QCoreApplication::processEvents();
+    }
+
+    forms::ManualClock clock;
+    testing_support::MsgBoxRecorder boxes;
+    testing_support::EndCatcher end;
+    testing_support::NavigationRecorder windows;
+};
