@@ -18,12 +18,20 @@ PlayerWindow::PlayerWindow(const PlayerWindowSwitches& windowSwitches) : switche
     previous.Click = [this] { previous_Click(); };
 }
 
+namespace {
+
+// The stored pictures, kept as files in the program's folder.
+forms::Picture stored(const char* name) { return forms::LoadPicture(rt::appPath() + "/img/" + name); }
+
+}  // namespace
+
 // The stored state of the window description.
 void PlayerWindow::storeLook() {
     setCaption(switches.caption);
     setBackColor(0x00404040);
     setBorderStyle(forms::BorderFixedSingle);
     setClientSize(20010, 10695);
+    if (switches.storedIcon) setIcon(stored("tafm_icon.png"));
     setLeft(45 - forms::twipsFromPixels(forms::FrameSidePixels));
     setTop(360 - forms::twipsFromPixels(forms::FrameTopPixels));
 
@@ -52,6 +60,17 @@ void PlayerWindow::storeLook() {
     Label10.setVisible(false);
     Label13.setVisible(switches.hasLabel13);
     Label13.setEnabled(switches.hasLabel13);
+    const forms::CursorPicture hand = forms::LoadCursorPicture(rt::appPath() + "/img/hand.png", {12, 1});
+    for (forms::Label* hotSpot : {&Label12, &Label13, &killme, &Label8, &Label7, &Label6, &Label1}) {
+        hotSpot->setMousePointer(forms::PointerCustom);
+        hotSpot->setMouseIcon(hand);
+    }
+    if (switches.label9.handPointer) {
+        Label9.setMousePointer(forms::PointerCustom);
+        Label9.setMouseIcon(hand);
+    }
+    Donate.setMousePointer(forms::PointerCustom);
+    Donate.setMouseIcon(forms::LoadCursorPicture(rt::appPath() + "/img/donate.png", {16, 16}));
     killme.setToolTipText("Kill Me");
     mutel.setToolTipText("Mute");
     Label8.setToolTipText("About");
@@ -67,12 +86,18 @@ void PlayerWindow::storeLook() {
         fName.setFont(forms::Font{.name = "Lucida Sans", .size = 8.25, .italic = true, .weight = 600});
     }
 
-    for (auto& icon : Image3) icon.setVisible(false);
+    Image1.setPicture(stored("status_plate.png"));
+    const char* levelIcons[] = {"level_muted.png", "level_low.png", "level_high.png", "level_zero.png"};
+    for (auto& icon : Image3) {
+        icon.setPicture(stored(levelIcons[icon.Index()]));
+        icon.setVisible(false);
+    }
 
     pstate.setAutoStart(false);
     pstate.setMute(true);
     pstate.setShowControls(false);
 
+    Image2.setPicture(stored("display.gif"));
     Label5.setBackColor(0x00404040);
     Label4.setBackColor(0x00404040);
 
@@ -89,10 +114,18 @@ void PlayerWindow::storeLook() {
     next.setToolTipText("Next");
     pre.setToolTipText("Previous");
     pausel.setEnabled(switches.pauseEnabled);
-    for (forms::Image* look : {&nxt, &nxtp, &pause, &pausep, &ply, &plyp, &stp, &stpp, &pre, &prep})
+    const std::pair<forms::Image*, const char*> looks[] = {
+        {&nxt, "nxt.png"}, {&nxtp, "nxtp.png"}, {&pause, "pause.png"}, {&pausep, "pausep.png"},
+        {&ply, "ply.png"}, {&plyp, "plyp.png"}, {&stp, "stp.png"},     {&stpp, "stpp.png"},
+        {&pre, "pre.png"}, {&prep, "prep.png"}};
+    for (const auto& [look, picture] : looks) {
+        look->setPicture(stored(picture));
         look->setVisible(false);
+    }
+    pls.setPicture(stored("playlist.png"));
     pls.setVisible(false);
     Main.setStretch(true);
+    Main.setPicture(stored(switches.skin == Skin::Telugu ? "skin_telugu.png" : "skin_tamil.png"));
 
     mnusystray.setVisible(false);
 }

@@ -14,7 +14,9 @@
 #include "forms/forms.h"
 #include "media/media_controls.h"
 #include "player_window_switches.h"
+#include "size_animation.h"
 #include "sylvane_slider.h"
+#include "volume/player_volume.h"
 #include "zzslider/zzSlider.h"
 
 #include <QString>
@@ -155,7 +157,10 @@ protected:
     virtual void next_Click() {}
     virtual void previous_Click() {}
 
+public:
     // --- components (members added below by each component's issue) ---
+    WindowSizeAnimation sizeAnimation{*this};
+    PlayerVolume volume{*this};
 
 private:
     void storeLook();

@@ -12,9 +12,15 @@ StationWindow::StationWindow(const PlayerWindowSwitches& windowSwitches) : Playe
     stss.setVisible(false);
     cptn.setVisible(false);
     ma.setBackStyle(forms::BackTransparent);
+    ma.setMousePointer(Label12.MousePointer());
+    ma.setMouseIcon(Label12.MouseIcon());
     ma.setVisible(switches.hasMa);
     ma.setEnabled(switches.hasMa);
     fm.setBackStyle(forms::BackTransparent);
+    if (switches.fm.handPointer) {
+        fm.setMousePointer(Label12.MousePointer());
+        fm.setMouseIcon(Label12.MouseIcon());
+    }
     time.setBackStyle(forms::BackTransparent);
     time.setFont(forms::Font{.name = "Arial", .size = 8.25, .bold = true});
 }
