@@ -102,12 +102,23 @@ bool runServerEntry(const QString& libraryPath, const char* entry, QString* erro
         return fail(QStringLiteral("%1 is not a self-registering component library (no %2)")
                         .arg(path, QLatin1String(entry)));
     }
+    // One lock covers the library's own keys and the record of the library, so that a
+    // registration and an unregistration at once end in one state or the other.
+    RegistryEditor editor;
+    if (!editor.locked()) {
+        dlclose(handle);
+        return fail(QStringLiteral("%1 in %2 cannot change the registry: %3")
+                        .arg(QLatin1String(entry), path, editor.error()));
+    }
     HRESULT hr = E_FAIL;
     QString thrown;
-    try {
-        hr = function();
-    } catch (const std::exception& e) {
-        thrown = QString::fromUtf8(e.what()).simplified();
+    {
+        const NestedRegistryEdits shareLock(editor);
+        try {
+            hr = function();
+        } catch (const std::exception& e) {
+            thrown = QString::fromUtf8(e.what()).simplified();
+        }
     }
     dlclose(handle);
     if (!thrown.isEmpty()) return fail(QStringLiteral("%1 in %2 failed: %3").arg(QLatin1String(entry), path, thrown));
@@ -118,7 +129,7 @@ bool runServerEntry(const QString& libraryPath, const char* entry, QString* erro
     // Record (or drop) the library itself: only recorded libraries are ever loaded for objects.
     // The record keeps the path's exact spelling, so a record of a path that differs only in case
     // is replaced, and unregistering leaves such a record alone.
-    RegistryEditor editor;
+    editor.reload();
     RegistryData& data = editor.data();
     const QString serversKey = QLatin1String(RegisteredServersKey);
     const bool recorded = data.valueNames(serversKey).contains(path, Qt::CaseSensitive);

@@ -9,11 +9,17 @@
 // the program and child processes such as regsvr all use the same file.
 //
 // The file is read afresh for every look-up and rewritten atomically (a complete new file
-// replaces the old one) under a lock file for every change. A damaged file is never fatal: the
-// lines that read well are used, the problems are listed (the first 50 and a count), and before
-// a damaged file is rewritten it is kept beside it as "<file>.damaged" (no rewrite when it cannot
-// be kept). A file over 1 MB is not a registry file; a key path over 1024 characters or 32 levels
-// is malformed.
+// replaces the old one) under a lock file for every change. The store must be a regular file (or
+// not exist yet): a folder, device or pipe at its path is refused with a message naming it, and
+// nothing is written there. A damaged file is never fatal: the lines that read well are used, the
+// problems are listed (the first 50 and a count), and before a damaged file is rewritten it is kept
+// beside it as "<file>.damaged" (then ".damaged.2", ... up to ".damaged.20": earlier copies are
+// never overwritten; no rewrite when no copy can be kept). A file over MaxRegistryFileSize is not a
+// registry file, and a change that would make the file larger fails and leaves the old one; a key
+// path over 1024 characters or 32 levels is malformed.
+//
+// Only the keys written (or created) are held and stored; their parents are implied: a key has
+// a parent when something lies below it, so a deep key costs one entry, not one per level.
 //
 // Key paths are separated by "\" and compared without regard to case ("CLSID\{...}\ProgID");
 // the name "" is a key's default value.
@@ -21,11 +27,15 @@
 #include <QStringList>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace com {
+
+// 128 KB: some sixty libraries of the size of ours (about 2 KB each).
+inline constexpr qint64 MaxRegistryFileSize = 128 * 1024;
 
 QString registryPath();
 // Tests: relocates the store for this process and the processes it starts.
@@ -52,14 +62,14 @@ public:
     static RegistryData parse(const QByteArray& text);
     QByteArray serialize() const;
 
-    bool hasKey(const QString& key) const;
+    bool hasKey(const QString& key) const;             // written, or implied by a key below it
     std::optional<RegValue> value(const QString& key, const QString& name = QString()) const;
     QString stringValue(const QString& key, const QString& name = QString()) const;  // "" if none
     QStringList valueNames(const QString& key) const;
-    QStringList subkeys(const QString& key) const;    // names of the direct children
-    QStringList keys() const;                          // every key, in order
+    QStringList subkeys(const QString& key) const;    // names of the direct children, implied ones too
+    QStringList keys() const;                          // the keys held (not the implied ones), in order
 
-    void createKey(const QString& key);                // with its parents
+    void createKey(const QString& key);                // its parents are implied
     void setValue(const QString& key, const QString& name, const RegValue& value);
     void removeValue(const QString& key, const QString& name);
     void removeTree(const QString& key);               // the key and everything below it
@@ -76,7 +86,8 @@ private:
     const Key* findKey(const QString& key) const;
 
     friend RegistryData readRegistryFile(const QString& path);
-    std::map<QString, Key> keys_;   // by lower-case path, so parents sort before children
+    // By lower-case path: the keys below a key follow it as one run.
+    std::map<QString, Key> keys_;
     QStringList problems_;
 };
 
@@ -86,6 +97,9 @@ RegistryData readRegistryFile(const QString& path);
 
 // A change of the store: reads it under the lock when made, writes it back atomically when
 // committed. Without commit nothing is written. Holds the lock until it goes.
+//
+// An editor made while another editor of this process shares its lock (NestedRegistryEdits)
+// works under that lock instead of waiting for it.
 class RegistryEditor {
 public:
     RegistryEditor();
@@ -93,8 +107,12 @@ public:
     RegistryEditor(const RegistryEditor&) = delete;
     RegistryEditor& operator=(const RegistryEditor&) = delete;
 
-    bool locked() const;          // false when the lock could not be taken (commit then fails)
+    // False when the store cannot be changed (not a regular file, the lock could not be taken);
+    // error() says why and commit fails.
+    bool locked() const;
     RegistryData& data() { return data_; }
+    // Reads the store again, for an editor whose lock covered someone else's change.
+    void reload();
 
     // False with error() set when the store could not be written.
     bool commit();
@@ -102,10 +120,25 @@ public:
 
 private:
     struct Lock;
-    Lock* lock_;
+    std::unique_ptr<Lock> lock_;
     RegistryData data_;
     bool wasDamaged_ = false;
     QString error_;
+};
+
+// Shares an editor's lock with the editors this process makes while it lives, the component
+// libraries' own copies of this code included (the share is a setting of the process). A
+// registration holds the lock across the library's own keys and the record of the library, so
+// that a registration and an unregistration at once leave one state or the other.
+class NestedRegistryEdits {
+public:
+    explicit NestedRegistryEdits(const RegistryEditor& holder);
+    ~NestedRegistryEdits();
+    NestedRegistryEdits(const NestedRegistryEdits&) = delete;
+    NestedRegistryEdits& operator=(const NestedRegistryEdits&) = delete;
+
+private:
+    bool shared_ = false;
 };
 
 }  // namespace com

@@ -189,18 +189,6 @@ TEST(Registry, ADamagedFileIsKeptBesideBeforeItIsRewritten) {
     EXPECT_EQ(data.stringValue("New"), "n");
 }
 
-TEST(Registry, ADamagedFileThatCannotBeKeptIsNotOverwritten) {
-    TempRegistry registry;
-    const QByteArray damaged = "TUNEWELL REGISTRY 1\n[Kept]\n@=\"yes\"\n[Half]\n@=\"cut";
-    writeAll(registry.file(), damaged);
-    ASSERT_TRUE(QDir().mkpath(registry.file() + ".damaged/in-the-way"));   // no room to keep it
-    com::RegistryEditor editor;
-    editor.data().setValue("New", "", RegValue::string("n"));
-    EXPECT_FALSE(editor.commit());
-    EXPECT_TRUE(editor.error().contains(".damaged")) << editor.error().toStdString();
-    EXPECT_EQ(readAll(registry.file()), damaged);
-}
-
 TEST(Registry, AnUnwritableFolderIsAClearFailure) {
     TempRegistry registry;
     com::setRegistryPath(registry.folder() + "/file-in-the-way/registry");

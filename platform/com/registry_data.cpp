@@ -1,26 +1,15 @@
 #include "com/registry.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
-
 namespace com {
 namespace {
 
-constexpr const char* PathVariable = "TUNEWELL_REGISTRY";
 constexpr const char* Header = "TUNEWELL REGISTRY 1";
 constexpr const char* EndLine = "END";
-// Far above anything registration writes (a library's entries take about 2 KB); a larger file
-// is not ours. With the limits on keys and problems a hostile file costs at worst some hundred
-// times its size in memory (every key brings its parents with it, every bad line a problem)
-// instead of growing with the square of the length of a key line.
-constexpr qint64 MaxFileSize = 1024 * 1024;
+// With the limits on the file, on keys and on the problems listed, the largest hostile file costs
+// a few times its size in memory: only the keys written are held, not the parents they imply.
 constexpr qsizetype MaxKeyPathLength = 1024;
 constexpr qsizetype MaxKeyDepth = 32;
 constexpr qsizetype MaxListedProblems = 50;
-constexpr int LockTimeoutMs = 10000;
 
 QString escaped(const QString& s) {
     QString out;
@@ -86,19 +75,11 @@ bool validKeyPath(const QString& key) {
     return true;
 }
 
+QString childPrefix(const QString& lowerKey) { return lowerKey + QLatin1Char('\\'); }
+
 QString normalized(const QString& key) { return key.toLower(); }
 
 }  // namespace
-
-QString registryPath() {
-    const QString set = qEnvironmentVariable(PathVariable);
-    if (!set.isEmpty()) return set;
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QLatin1String("/.local/share");
-    return base + QLatin1String("/tunewell/registry");
-}
-
-void setRegistryPath(const QString& file) { qputenv(PathVariable, QFile::encodeName(file)); }
 
 QString RegValue::toString() const {
     return kind == Kind::DWord ? QString::number(number) : text;
@@ -206,7 +187,12 @@ const RegistryData::Key* RegistryData::findKey(const QString& key) const {
     return it == keys_.end() ? nullptr : &it->second;
 }
 
-bool RegistryData::hasKey(const QString& key) const { return findKey(key) != nullptr; }
+bool RegistryData::hasKey(const QString& key) const {
+    if (findKey(key)) return true;
+    const QString prefix = childPrefix(normalized(key));
+    const auto below = keys_.lower_bound(prefix);
+    return below != keys_.end() && below->first.startsWith(prefix);
+}
 
 std::optional<RegValue> RegistryData::value(const QString& key, const QString& name) const {
     const Key* k = findKey(key);
@@ -229,12 +215,16 @@ QStringList RegistryData::valueNames(const QString& key) const {
 }
 
 QStringList RegistryData::subkeys(const QString& key) const {
-    const QString prefix = normalized(key) + QLatin1Char('\\');
-    QStringList names;
+    const QString prefix = childPrefix(normalized(key));
+    // A child may be written or only implied by its own children; each is named once, in the
+    // order of the paths, as written first.
+    std::map<QString, QString> children;
     for (auto it = keys_.lower_bound(prefix); it != keys_.end() && it->first.startsWith(prefix); ++it) {
-        const QString rest = it->second.path.mid(prefix.size());
-        if (!rest.contains(QLatin1Char('\\'))) names << rest;
+        const QString child = it->second.path.mid(prefix.size()).section(QLatin1Char('\\'), 0, 0);
+        children.try_emplace(normalized(child), child);
     }
+    QStringList names;
+    for (const auto& [lower, name] : children) names << name;
     return names;
 }
 
@@ -245,14 +235,7 @@ QStringList RegistryData::keys() const {
 }
 
 void RegistryData::createKey(const QString& key) {
-    if (!validKeyPath(key)) return;
-    const QStringList parts = key.split(QLatin1Char('\\'));
-    QString path;
-    for (const QString& part : parts) {
-        path = path.isEmpty() ? part : path + QLatin1Char('\\') + part;
-        const QString lower = normalized(path);
-        if (!keys_.contains(lower)) keys_.emplace(lower, Key{path, {}});
-    }
+    if (validKeyPath(key)) keys_.try_emplace(normalized(key), Key{key, {}});
 }
 
 void RegistryData::setValue(const QString& key, const QString& name, const RegValue& value) {
@@ -274,67 +257,10 @@ void RegistryData::removeValue(const QString& key, const QString& name) {
 
 void RegistryData::removeTree(const QString& key) {
     const QString lower = normalized(key);
-    const QString prefix = lower + QLatin1Char('\\');
-    std::erase_if(keys_, [&](const auto& e) { return e.first == lower || e.first.startsWith(prefix); });
-}
-
-RegistryData readRegistryFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {};
-    RegistryData data;
-    if (!file.open(QIODevice::ReadOnly)) {
-        data.problems_ << QStringLiteral("cannot read the file: %1").arg(file.errorString());
-        return data;
-    }
-    if (file.size() > MaxFileSize) {
-        data.problems_ << QStringLiteral("not a registry file (larger than %1 bytes)").arg(MaxFileSize);
-        return data;
-    }
-    return RegistryData::parse(file.read(MaxFileSize));
-}
-
-RegistryData readRegistry() { return readRegistryFile(registryPath()); }
-
-struct RegistryEditor::Lock {
-    explicit Lock(const QString& file) : lock(file + QLatin1String(".lock")) {}
-    QLockFile lock;
-    bool held = false;
-};
-
-RegistryEditor::RegistryEditor() {
-    const QString path = registryPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    lock_ = new Lock(path);
-    lock_->held = lock_->lock.tryLock(LockTimeoutMs);
-    if (!lock_->held) error_ = QStringLiteral("the registry %1 is locked by another process").arg(path);
-    data_ = readRegistryFile(path);
-    wasDamaged_ = data_.damaged();
-}
-
-RegistryEditor::~RegistryEditor() { delete lock_; }
-
-bool RegistryEditor::locked() const { return lock_->held; }
-
-bool RegistryEditor::commit() {
-    if (!lock_->held) return false;
-    const QString path = registryPath();
-    if (wasDamaged_) {
-        // Keep the damaged file as it was: what could not be read is not silently dropped, and
-        // a file that cannot be kept is not overwritten.
-        const QString kept = path + QLatin1String(".damaged");
-        QFile::remove(kept);
-        if (QFile::exists(path) && !QFile::copy(path, kept)) {
-            error_ = QStringLiteral("cannot keep the damaged registry %1 as %2").arg(path, kept);
-            return false;
-        }
-        wasDamaged_ = false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data_.serialize()) < 0 || !file.commit()) {
-        error_ = QStringLiteral("cannot write the registry %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    keys_.erase(lower);
+    const QString prefix = childPrefix(lower);
+    auto it = keys_.lower_bound(prefix);
+    while (it != keys_.end() && it->first.startsWith(prefix)) it = keys_.erase(it);
 }
 
 }  // namespace com
