@@ -2,7 +2,8 @@
 // short, wide, tall, and wide and tall; and a window with the Telugu skin, wide and tall.
 //
 //   player_gallery <folder>    writes tafm-narrow-short.png, tafm-wide.png, tafm-tall.png,
-//                              tafm-wide-tall.png and telugu-wide-tall.png
+//                              tafm-wide-tall.png and telugu-wide-tall.png, and
+//                              tafm-hotspots.png: the narrow face with every hot spot outlined
 #include "Tafm.h"
 #include "navigation_recorder.h"
 #include "runtime/program.h"
@@ -10,6 +11,7 @@
 #include "sylvane_registry.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QDir>
 #include <QScreen>
 #include <QThread>
@@ -42,6 +44,20 @@ void grab(const forms::Form& window, const QString& path) {
     QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path);
 }
 
+// The face with the hot spots' rectangles drawn over it, to hold the pictures against them.
+void outlineHotSpots(const PlayerWindow& w, const QString& path) {
+    settle();
+    QImage face = w.widget()->grab().toImage();
+    QPainter p(&face);
+    p.setPen(QPen(QColor(255, 0, 255), 1));
+    for (const forms::Control* control : w.lightweightControls()) {
+        const auto* label = dynamic_cast<const forms::Label*>(control);
+        if (label && label->BackStyle() == forms::BackTransparent && label->Caption().isEmpty() && label->Visible())
+            p.drawRect(label->pixelRect().adjusted(0, 0, -1, -1));
+    }
+    face.save(path);
+}
+
 // Runs the toggle's timers to their end.
 void toggle(forms::ManualClock& clock, PlayerWindow& w, forms::Label& hotSpot) {
     hotSpot.Click();
@@ -66,6 +82,7 @@ int main(int argc, char** argv) {
     clock.advanceTicks(2);
     w.fName.setCaption("Connecting.......");
     grab(w, folder + "/tafm-narrow-short.png");
+    outlineHotSpots(w, folder + "/tafm-hotspots.png");
     toggle(clock, w, w.Label1);
     grab(w, folder + "/tafm-wide.png");
     toggle(clock, w, w.Label1);
