@@ -12,15 +12,16 @@ namespace {
 class RecordingWindow : public StationWindow {
 public:
     RecordingWindow() : StationWindow(PlayerWindowSwitches{}) {
+        // Each size change notes the size and what the percent label shows by then.
         Resize = [this] {
-            steps << QStringLiteral("Resize %1 x %2").arg(Width()).arg(Height());
+            steps << QStringLiteral("Resize %1 x %2, vl %3").arg(Width()).arg(Height()).arg(vl.Caption());
         };
     }
 
     QStringList steps;
     bool closeRemovedBeforeMixer = false;
     bool iconAnimationBeforeMixer = false;
-    bool volumeSetBeforeSizing = false;
+    bool volumeUnsetAtMixer = false;
     QString captionAtPercentBoxes;
     rt::OleColor colourAtPercentBoxes = 0;
     int playerVolumeAtPercentBoxes = -1;
@@ -35,7 +36,7 @@ protected:
         steps << "InitMixerPanel";
         closeRemovedBeforeMixer = !closeCommandAvailable();
         iconAnimationBeforeMixer = icntimer.Enabled() && icntimer.Interval() == 1 && IconRising;
-        volumeSetBeforeSizing = vl.Caption().isEmpty();   // not yet: set after the mixer
+        volumeUnsetAtMixer = vl.Caption().isEmpty();   // the volume comes after the mixer
     }
     void RefreshPercentBoxes() override {
         steps << "RefreshPercentBoxes";
@@ -58,21 +59,21 @@ TEST_F(PlayerWindowTest, LoadRunsItsStepsInOrderBeforeTheWindowIsShown) {
     auto& w = forms::the<RecordingWindow>();
     order += w.steps;
 
-    // Chooser first, then the mixer, the size (height, then width), the percent boxes and
-    // last the tag panel's buttons.
+    // Chooser first, then the mixer, the volume, the size (height, then width), the percent
+    // boxes and last the tag panel's buttons.
     ASSERT_EQ(order.size(), 6) << order.join(" | ").toStdString();
     EXPECT_EQ(order[0], "hideRegionChooser");
     EXPECT_EQ(order[1], "InitMixerPanel");
     // The height changes first, the width still the stored one (client 20010 and the frame's
     // two sides of 3 pixels).
-    EXPECT_EQ(order[2], "Resize 20100 x 4800");
-    EXPECT_EQ(order[3], "Resize 12840 x 4800");
+    EXPECT_EQ(order[2], "Resize 20100 x 4800, vl 100");
+    EXPECT_EQ(order[3], "Resize 12840 x 4800, vl 100");
     EXPECT_EQ(order[4], "RefreshPercentBoxes");
     EXPECT_EQ(order[5], "SwitchTagButtonsOff");
 
     EXPECT_TRUE(w.closeRemovedBeforeMixer);
     EXPECT_TRUE(w.iconAnimationBeforeMixer);
-    EXPECT_TRUE(w.volumeSetBeforeSizing);
+    EXPECT_TRUE(w.volumeUnsetAtMixer);
     // The slider took 2000 as its maximum, 100: full volume in red, no icon, not muted.
     EXPECT_EQ(w.captionAtPercentBoxes, "100");
     EXPECT_EQ(w.colourAtPercentBoxes, 0x000000FFu);
