@@ -412,8 +412,8 @@ QImage statusPlate(const Palette& c) {
     QImage image = blank(188, 66);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // The plate ends with the face's bezel (window x 844); beyond it only a band the colour of
-    // the window's back keeps the parked title hidden.
+    // The plate ends with the face's bezel (window x 844); beyond it only a thin dark band, the
+    // shade of the face's edge, keeps the parked title hidden.
     const QRectF plate(0, 0, 157, 66);
     QLinearGradient glass(0, 0, 0, 66);
     glass.setColorAt(0, QColor(46, 48, 52));
@@ -422,7 +422,7 @@ QImage statusPlate(const Palette& c) {
     p.setPen(QPen(metal(plate, c), 2));
     p.setBrush(glass);
     p.drawRoundedRect(plate.adjusted(1, 1, -1, -1), 10, 10);
-    p.fillRect(QRectF(157, 34, 31, 24), QColor(64, 64, 64));
+    p.fillRect(QRectF(157, 37, 31, 17), QColor(24, 27, 32));
     const QRectF netKey(65, 14, 81, 41);
     key(p, netKey, c, QString());
     // Signal bars and "NET".
