@@ -75,22 +75,22 @@ double processCpuSeconds() {
 }
 
 // Five loaded windows on the system clock for 10 s; the first argument: how many of them are
-// on screen; the second: whether their LED timers run (0 gives the baseline of the windows and
-// the event loop without them).
+// on screen; the second: 1 when their LED timers run the LED step, 2 when the timers tick with
+// an empty handler (the system clock's own share), 0 when they are off.
 void FiveWindowsTenSeconds(benchmark::State& state) {
     const int shown = int(state.range(0));
-    const bool ledTimers = state.range(1) != 0;
+    const int timers = int(state.range(1));
     sys::testing::MemoryMixer card;
     forms::Form* windows[] = {&forms::the<PanelWindow<1>>(), &forms::the<PanelWindow<2>>(),
                               &forms::the<PanelWindow<3>>(), &forms::the<PanelWindow<4>>(),
                               &forms::the<PanelWindow<5>>()};
     for (int i = 0; i < shown; ++i) windows[i]->Show();
-    if (!ledTimers) {
-        forms::the<PanelWindow<1>>().ctrlled.setEnabled(false);
-        forms::the<PanelWindow<2>>().ctrlled.setEnabled(false);
-        forms::the<PanelWindow<3>>().ctrlled.setEnabled(false);
-        forms::the<PanelWindow<4>>().ctrlled.setEnabled(false);
-        forms::the<PanelWindow<5>>().ctrlled.setEnabled(false);
+    forms::Timer* ledTimers[] = {&forms::the<PanelWindow<1>>().ctrlled, &forms::the<PanelWindow<2>>().ctrlled,
+                                 &forms::the<PanelWindow<3>>().ctrlled, &forms::the<PanelWindow<4>>().ctrlled,
+                                 &forms::the<PanelWindow<5>>().ctrlled};
+    for (forms::Timer* timer : ledTimers) {
+        if (timers == 0) timer->setEnabled(false);
+        if (timers == 2) timer->Timer = [] {};
     }
     QApplication::processEvents();
     for (auto _ : state) {
@@ -108,7 +108,7 @@ void FiveWindowsTenSeconds(benchmark::State& state) {
     forms::destroyAllWindows();
     QApplication::processEvents();
 }
-BENCHMARK(FiveWindowsTenSeconds)->Args({0, 0})->Args({0, 1})->Args({5, 0})->Args({5, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FiveWindowsTenSeconds)->Args({0, 0})->Args({0, 2})->Args({0, 1})->Args({5, 2})->Args({5, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
