@@ -178,9 +178,19 @@ void PlayerWindow::StartIconAnimation() {
     IconRising = true;
 }
 
-// Seams: the mixer panel and the tag panel fill these in when they join the window.
-void PlayerWindow::InitMixerPanel() {}
-void PlayerWindow::RefreshPercentBoxes() {}
+// Seams: the tag panel fills this in when it joins the window.
 void PlayerWindow::SwitchTagButtonsOff() {}
-bool PlayerWindow::GetTheDevice(forms::TextBox&, const QString&) { return false; }
-bool PlayerWindow::NoDevice(forms::TextBox&, forms::Frame&, comctl::Slider&) { return false; }
+
+void PlayerWindow::InitMixerPanel() { mixer.InitMixerPanel(); }
+void PlayerWindow::RefreshPercentBoxes() { mixer.RefreshPercentBoxes(); }
+
+// The mixer panel's; they set no result, which reads as False.
+bool PlayerWindow::GetTheDevice(forms::TextBox& TheTextBox, const QString& TheControl) {
+    mixer.GetTheDevice(TheTextBox, TheControl);
+    return false;
+}
+
+bool PlayerWindow::NoDevice(forms::TextBox& TheTextBox, forms::Frame& VolFrameControl, comctl::Slider& VControl) {
+    mixer.NoDevice(TheTextBox, VolFrameControl, VControl);
+    return false;
+}

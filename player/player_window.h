@@ -8,6 +8,7 @@
 // Components plug in as members declared at the end of the class (see README.md): each is
 // constructed with the window, binds its handlers in its constructor and is called by Load at
 // its step through the named seam functions below.
+#include "MixerPanel.h"
 #include "com/component_control.h"
 #include "comctl/common_dialog.h"
 #include "comctl/imagelist.h"
@@ -161,6 +162,7 @@ public:
     // --- components (members added below by each component's issue) ---
     WindowSizeAnimation sizeAnimation{*this};
     PlayerVolume volume{*this};
+    MixerPanel mixer{f1, ctrlled};
 
 private:
     void storeLook();

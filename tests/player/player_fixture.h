@@ -1,11 +1,13 @@
 #pragma once
 // A player-window case: the program's folder at the built program's, the real slider library
 // registered, the clock driven by hand, message boxes and End caught, the navigation entries
-// recorded, and no window loaded at the start or the end.
+// recorded, an in-memory mixer device in place of the sound card, and no window loaded at the
+// start or the end.
 #include "forms/forms.h"
 #include "navigation_recorder.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -27,4 +29,5 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;   // every player window opens the mixer at Load
 };

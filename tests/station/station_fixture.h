@@ -1,7 +1,8 @@
 #pragma once
 // Every case runs in a network of its own (only loopback; see private_network.h), with the
 // program's folder at the built program's, the clock driven by hand, the message boxes, End and
-// the shell's open calls caught, and no window loaded at the start or the end.
+// the shell's open calls caught, an in-memory mixer device in place of the sound card, and no
+// window loaded at the start or the end.
 #include "forms/forms.h"
 #include "Mainmap.h"
 #include "loopback_listener.h"
@@ -10,6 +11,7 @@
 #include "runtime/program.h"
 #include "system/connectivity_testing.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 #include "system/shell_testing.h"
 #include "test_support.h"
 
@@ -51,6 +53,7 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     sys::testing::ShellRecorder shell;
+    sys::testing::MemoryMixer card;   // the station windows open the mixer at Load
     testing_support::NavigationRecorder windows;
     int programEnds = 0;
     std::unique_ptr<testing_support::LoopbackListener> server;
