@@ -90,8 +90,7 @@ const forms::Rect& ledPlace(int line) { return stripPlaceOf(line).led; }
 }  // namespace
 
 MixerPanel::MixerPanel(forms::Frame& f1, forms::Timer& ctrlled)
-    : ctrlled_(ctrlled),
-      VolFrame(makeStrips(f1)),
+    : VolFrame(makeStrips(f1)),
       T0(makePercentBoxes(VolFrame)),
       TXTVol(&VolFrame(0), valueBoxPlace(0), StoredLevelText),
       Text1(&VolFrame(1), valueBoxPlace(1), StoredLevelText),
@@ -141,7 +140,7 @@ MixerPanel::MixerPanel(forms::Frame& f1, forms::Timer& ctrlled)
     leds_[10] = &Led10;
     leds_[11] = &Led11;
     setDesignState();
-    bindEvents();
+    bindEvents(ctrlled);
 }
 
 LedProgress& MixerPanel::ledOf(int line) const {
@@ -193,10 +192,10 @@ void MixerPanel::setDesignState() {
     MasterFrame.setVisible(false);
 }
 
-void MixerPanel::bindEvents() {
+void MixerPanel::bindEvents(forms::Timer& ctrlled) {
     for (auto& slider : VolumeControl) slider.Scroll = [this, i = slider.Index()] { VolumeControl_Scroll(i); };
     for (auto& slider : BalanceControl) slider.Scroll = [this, i = slider.Index()] { BalanceControl_Scroll(i); };
     for (auto& option : MuteOff) option.Click = [this, i = option.Index()] { MuteOff_Click(i); };
     for (auto& option : MuteOn) option.Click = [this, i = option.Index()] { MuteOn_Click(i); };
-    ctrlled_.Timer = [this] { ctrlled_Timer(); };
+    ctrlled.Timer = [this] { ctrlled_Timer(); };
 }

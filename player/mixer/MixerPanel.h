@@ -23,8 +23,6 @@
 #include <cstdint>
 
 class MixerPanel {
-    forms::Timer& ctrlled_;   // the window's LED timer
-
 public:
     MixerPanel(forms::Frame& f1, forms::Timer& ctrlled);
     MixerPanel(const MixerPanel&) = delete;
@@ -83,7 +81,7 @@ public:
 
 private:
     void setDesignState();
-    void bindEvents();
+    void bindEvents(forms::Timer& ctrlled);
 
     void VolumeControl_Scroll(int Index);
     void BalanceControl_Scroll(int Index);
