@@ -1,0 +1,3 @@
+#include "Snow_Module.h"
+
+std::array<SnowFlake, SnowFlakeCount> SnowFlakes{};

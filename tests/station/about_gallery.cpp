@@ -1,0 +1,42 @@
+// Not a test: the About window as the screen shows it (run under Xvfb), 1 s and 20 s after it
+// opened: the title and version, the first snow, and the snow piled on the letters and at the
+// bottom.
+//
+//   about_gallery <folder>     writes about-01s.png and about-20s.png
+#include "frmMain.h"
+#include "runtime/program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <clocale>
+
+namespace {
+
+void grabWindowArea(const forms::Form& window, const QString& path) {
+    const QRect frame = window.widget()->frameGeometry().adjusted(-10, -10, 10, 10);
+    QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    app.setQuitOnLastWindowClosed(false);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    rt::setAppPath(TUNEWELL_BIN_DIR);
+
+    auto& about = forms::the<frmMain>();
+    about.Show();
+    // The shots are taken from inside the snow loop's message processing.
+    QTimer::singleShot(1000, [&] { grabWindowArea(about, folder + "/about-01s.png"); });
+    QTimer::singleShot(20000, [&] {
+        grabWindowArea(about, folder + "/about-20s.png");
+        about.widget()->close();
+    });
+    QTimer::singleShot(21000, [] { QCoreApplication::exit(0); });
+    return QCoreApplication::exec();
+}
