@@ -3,6 +3,7 @@
 #include "Mainmap.h"
 #include "Mp3.h"
 #include "Tafm.h"
+#include "frmMain.h"
 #include "forms/registry.h"
 #include "navigation.h"
 
@@ -15,7 +16,7 @@ void installWindowLinks() {
         .showMp3Window = [] { forms::the<Mp3>().Show(); },
         .moveMp3FileList = {},    // the folder chooser and the MP3 window's file list join here
         .showNetworkMonitor = {}, // the network monitor window joins here
-        .showAbout = {},          // the About window joins here
+        .showAbout = [] { forms::the<frmMain>().Show(); },
         .tamilWindowIcon = [] { return forms::the<Tafm>().Icon(); },
     });
 }

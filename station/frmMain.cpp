@@ -3,6 +3,7 @@
 #include "Snow_Module.h"
 #include "Tafm.h"
 #include "about_links.h"
+#include "runtime/program.h"
 #include "surface_snow_field.h"
 #include "system/shell_execute.h"
 
@@ -50,6 +51,9 @@ frmMain::frmMain() : pacer_(FramePeriod) {
     Label3.setForeColor(Green);
     Label3.setAlignment(forms::AlignCenter);
     Label3.setBackStyle(forms::BackTransparent);
+    // The hand of the player windows' hot spots.
+    Label3.setMousePointer(forms::PointerCustom);
+    Label3.setMouseIcon(forms::LoadCursorPicture(rt::appPath() + "/img/hand.png", {12, 1}));
 
     Load = [this] { Form_Load(); };
     QueryUnload = [this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };

@@ -10,6 +10,10 @@
 //   snow_cpu_bench [seconds]       (default 10; offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "Snow_Module.h"
 #include "frmMain.h"
+#include "navigation_recorder.h"
+#include "runtime/msgbox.h"
+#include "runtime/program.h"
+#include "sylvane_registry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +49,16 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     app.setQuitOnLastWindowClosed(false);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    rt::setAppPath(TUNEWELL_BIN_DIR);
 
+    // The About window takes the Tamil window's icon, which loads that window with its slider
+    // and its ways to the other windows; a message box it may show is answered on the terminal.
+    testing_support::registerSylvaneForTests();
+    testing_support::NavigationRecorder windows;
+    rt::setMsgBoxResponder([](const rt::MsgBoxCall& box) {
+        std::fprintf(stderr, "message box: %s\n", qPrintable(box.prompt));
+        return int(rt::MsgBoxOk);
+    });
     auto& about = forms::the<frmMain>();
     about.Show();
     QElapsedTimer wall;

@@ -1,9 +1,13 @@
 #pragma once
-// The About window's tests: the program's folder at the built program's, message boxes, End and
-// the shell's open calls caught, no window loaded at the start or the end, and helpers that look
-// at what the window has drawn and act from inside its snow loop.
+// The About window's tests: the program's folder at the built program's, the slider library
+// registered (the Tamil window that the About window takes its icon from makes one), message
+// boxes, End, the shell's open calls and the ways to other subsystems' windows caught, no window
+// loaded at the start or the end, and helpers that look at what the window has drawn and act
+// from inside its snow loop.
 #include "forms/forms.h"
+#include "navigation_recorder.h"
 #include "runtime/program.h"
+#include "sylvane_registry.h"
 #include "system/shell_testing.h"
 #include "test_support.h"
 
@@ -103,6 +107,7 @@ class AboutWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::setAppPath(TUNEWELL_BIN_DIR);
+        testing_support::registerSylvaneForTests();
         forms::setLastWindowUnloadedHandler([this] { ++programEnds; });
     }
 
@@ -115,5 +120,6 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     sys::testing::ShellRecorder shell;
+    testing_support::NavigationRecorder windows;
     int programEnds = 0;
 };

@@ -4,7 +4,10 @@
 //
 //   about_gallery <folder>     writes about-01s.png and about-20s.png
 #include "frmMain.h"
+#include "navigation_recorder.h"
+#include "runtime/msgbox.h"
 #include "runtime/program.h"
+#include "sylvane_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <clocale>
+#include <cstdio>
 
 namespace {
 
@@ -29,6 +33,14 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     rt::setAppPath(TUNEWELL_BIN_DIR);
 
+    // The About window takes the Tamil window's icon, which loads that window with its slider
+    // and its ways to the other windows; a message box it may show is answered on the terminal.
+    testing_support::registerSylvaneForTests();
+    testing_support::NavigationRecorder windows;
+    rt::setMsgBoxResponder([](const rt::MsgBoxCall& box) {
+        std::fprintf(stderr, "message box: %s\n", qPrintable(box.prompt));
+        return int(rt::MsgBoxOk);
+    });
     auto& about = forms::the<frmMain>();
     about.Show();
     // The shots are taken from inside the snow loop's message processing.

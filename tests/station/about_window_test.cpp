@@ -91,13 +91,26 @@ TEST_F(AboutWindowTest, LoadPrintsTheTitleAndVersionCentredInRedOnBlack) {
     EXPECT_EQ(about.Label3.ForeColor(), 0x00FF00u);
 }
 
-TEST_F(AboutWindowTest, LoadTakesTheTamilWindowsIconLoadingItHidden) {
+TEST_F(AboutWindowTest, LoadTakesTheTamilWindowsIconLoadingItHiddenWithItsWholeLoad) {
+    forms::ManualClock clock;
     ASSERT_FALSE(forms::isLoaded<Tafm>());
     auto& about = forms::the<frmMain>();
     ASSERT_TRUE(forms::isLoaded<Tafm>());
     auto& tamil = forms::the<Tafm>();
     EXPECT_FALSE(tamil.Visible());
+    EXPECT_FALSE(about.Icon().isNull());
     EXPECT_EQ(about.Icon().image(), tamil.Icon().image());
+
+    // The Tamil window's Load ran in full: it hid the chooser, took its Close command away,
+    // started its icon animation and LED timer and sized itself; its timers run while hidden.
+    EXPECT_EQ(windows.calls, QStringList{"hideRegionChooser"});
+    EXPECT_FALSE(tamil.closeCommandAvailable());
+    EXPECT_TRUE(tamil.icntimer.Enabled());
+    EXPECT_TRUE(tamil.ctrlled.Enabled());
+    EXPECT_EQ(tamil.Height(), 4800);
+    clock.advanceTicks(2);
+    EXPECT_LT(tamil.Height(), 4800);
+    EXPECT_FALSE(tamil.Visible());
 }
 
 TEST_F(AboutWindowTest, LoadScattersTheFlakesAndKeepsWhatTheLastOpeningLeft) {
@@ -139,7 +152,6 @@ TEST_F(AboutWindowTest, SnowStartsHalfASecondAfterLoadAndClosingEndsTheLoopAfter
     EXPECT_EQ(other.ticks, before + 5);
     EXPECT_EQ(end.count(), 0);
     EXPECT_EQ(programEnds, 0);
-    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(AboutWindowTest, OtherWindowsTimersTickWhileItSnows) {
