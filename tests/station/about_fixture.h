@@ -1,13 +1,14 @@
 #pragma once
 // The About window's tests: the program's folder at the built program's, the slider library
-// registered (the Tamil window that the About window takes its icon from makes one), message
-// boxes, End, the shell's open calls and the ways to other subsystems' windows caught, no window
-// loaded at the start or the end, and helpers that look at what the window has drawn and act
-// from inside its snow loop.
+// registered and an in-memory mixer in place of the sound card (the Tamil window, whose icon the
+// About window takes, makes the one and opens the other), message boxes, End, the shell's open
+// calls and the ways to other subsystems' windows caught, no window loaded at the start or the
+// end, and helpers that look at what the window has drawn and act from inside its snow loop.
 #include "forms/forms.h"
 #include "navigation_recorder.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 #include "system/shell_testing.h"
 #include "test_support.h"
 
@@ -121,5 +122,6 @@ protected:
     testing_support::EndCatcher end;
     sys::testing::ShellRecorder shell;
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;   // the Tamil window opens the mixer at Load
     int programEnds = 0;
 };

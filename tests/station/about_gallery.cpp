@@ -8,6 +8,7 @@
 #include "runtime/msgbox.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,9 +35,11 @@ int main(int argc, char** argv) {
     rt::setAppPath(TUNEWELL_BIN_DIR);
 
     // The About window takes the Tamil window's icon, which loads that window with its slider
-    // and its ways to the other windows; a message box it may show is answered on the terminal.
+    // and its ways to the other windows, and opens the mixer (an in-memory one here); a message
+    // box it may show is answered on the terminal.
     testing_support::registerSylvaneForTests();
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;
     rt::setMsgBoxResponder([](const rt::MsgBoxCall& box) {
         std::fprintf(stderr, "message box: %s\n", qPrintable(box.prompt));
         return int(rt::MsgBoxOk);
