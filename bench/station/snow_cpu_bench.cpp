@@ -1,14 +1,16 @@
 // Not a test: the processor time the program spends while the About window snows, against the
 // wall-clock time, and the frame rate the snow keeps.
 //
-// Two phases, so that the counting does not weigh on the cost: first the processor time over
-// the given seconds with nothing else running; then the frames over the same time, counted from
-// outside the window: every frame moves the flakes, so each change of the flake array seen
-// between two looks is one frame (the looks come from the loop's own message processing,
-// several per frame).
+// The About window takes the Tamil window's icon, which loads that window hidden with its own
+// timers (icon animation, LED bars) running. So the program's cost without the snow comes first:
+// the Tamil window alone for the given seconds. Then, once the snow falls, the processor time
+// over the same time with nothing else running; then the frames, counted from outside the
+// window: every frame moves the flakes, so each change of the flake array seen between two looks
+// is one frame (the looks come from the loop's own message processing, several per frame).
 //
 //   snow_cpu_bench [seconds]       (default 10; offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "Snow_Module.h"
+#include "Tafm.h"
 #include "frmMain.h"
 #include "navigation_recorder.h"
 #include "runtime/msgbox.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <sys/resource.h>
 
@@ -62,6 +65,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "message box: %s\n", qPrintable(box.prompt));
         return int(rt::MsgBoxOk);
     });
+    forms::the<Tafm>();
+    const double idleStart = processorSeconds();
+    QElapsedTimer idle;
+    idle.start();
+    QEventLoop waitIdle;
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &waitIdle, &QEventLoop::quit);
+    waitIdle.exec();
+    const double idleElapsed = idle.nsecsElapsed() / 1e9;
+    std::printf("Tamil window loaded, no snow, for %.2f s: processor %.1f %% of one core\n", idleElapsed,
+                100.0 * (processorSeconds() - idleStart) / idleElapsed);
+
     auto& about = forms::the<frmMain>();
     about.Show();
     QElapsedTimer wall;
