@@ -56,3 +56,9 @@ px() { echo $(($1 / 15)); }
 click_twips() {
   xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" click 1
 }
+
+# drag_twips WINDOW X1 Y1 X2 Y2: presses the left button at one place and lets go at another.
+drag_twips() {
+  xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" mousedown 1 \
+    mousemove --window "$1" "$(px "$4")" "$(px "$5")" sleep 0.2 mouseup 1
+}

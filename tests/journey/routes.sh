@@ -5,6 +5,8 @@
 TamilOnMap=(4327 4147)      # the middle of the chooser's Tamil region
 WidenToggle=(11647 3067)    # the width toggle at the face's right
 HeightToggle=(9967 2220)    # the height toggle, between the two panel lamps that overlap it
+MasterFaderTop=(1710 5070)  # the mixer's Master fader (at full volume its thumb is at the top)
+MasterFaderLow=(1710 6600)  # well down its track
 
 online_route() {
   echo "== online route"
@@ -27,6 +29,10 @@ online_route() {
   step "Tamil window grows tall" 60 window_id_at_least "$tamil" 1250 480
   screenshot "$work/tall.png"
 
+  step "sink starts at full volume" 10 sink_volume_is 100
+  drag_twips "$tamil" "${MasterFaderTop[@]}" "${MasterFaderLow[@]}"
+  step "Master fader lowers the sink volume" 10 sink_volume_below 90
+
   end_program
   kill "$probe" && wait "$probe" 2>/dev/null
 }
@@ -39,6 +45,11 @@ offline_route() {
   step "no chooser offline" 1 no_window_sized TUNEWELL "$ChooserSize"
   end_program
 }
+
+# The null sink's volume in percent (both channels alike).
+sink_volume() { pactl get-sink-volume nullsink | grep -o '[0-9]*%' | head -n1 | tr -d %; }
+sink_volume_is() { [ "$(sink_volume)" = "$1" ]; }
+sink_volume_below() { local v; v=$(sink_volume) && [ -n "$v" ] && ((v < $1)); }
 
 no_window_sized() { ! window_sized "$1" "$2" >/dev/null; }
 
