@@ -9,6 +9,7 @@ packages=(
   fonts-liberation ffmpeg lame xvfb xauth iproute2 util-linux fp-utils
   pulseaudio pulseaudio-utils libasound2-plugins
   wmsystemtray xfonts-base x11-utils xdotool
+  imagemagick icecast2 python3
   "$@"
 )
 

@@ -76,3 +76,34 @@ make_home() {
   export TUNEWELL_REGISTRY=$work/registry
   "$bin/regsvr" "$bin/Sylvane.ocx" >"$work/regsvr.log" 2>&1 || { cat "$work/regsvr.log"; return 1; }
 }
+
+# A streaming server on loopback port 8000 with one mount, /tamil.mp3, fed by ffmpeg with an
+# endless tone. The server will not run as root, so it drops to nobody, who needs to write its
+# log folder.
+start_stream_server() {
+  local folder=$work/icecast
+  mkdir -p "$folder/log"
+  chmod o+x "$work"   # nobody passes through to its own folder, and reads nothing else
+  chmod 777 "$folder/log"
+  cat >"$folder/icecast.xml" <<XML
+<icecast>
+  <limits><clients>20</clients><sources>4</sources><burst-size>0</burst-size></limits>
+  <authentication><source-password>journey</source-password><admin-user>admin</admin-user>
+    <admin-password>journey-admin</admin-password></authentication>
+  <hostname>127.0.0.1</hostname>
+  <listen-socket><port>8000</port><bind-address>127.0.0.1</bind-address></listen-socket>
+  <paths><basedir>/usr/share/icecast2</basedir><logdir>$folder/log</logdir>
+    <webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</adminroot></paths>
+  <logging><errorlog>error.log</errorlog><loglevel>2</loglevel></logging>
+  <security><chroot>0</chroot><changeowner><user>nobody</user><group>nogroup</group></changeowner></security>
+</icecast>
+XML
+  icecast2 -c "$folder/icecast.xml" >"$folder/out.log" 2>&1 &
+  remember $!
+  wait_for 15 "the streaming server" "$python" -c 'import socket; socket.create_connection(("127.0.0.1", 8000), 1)' || return 1
+  ffmpeg -loglevel error -re -f lavfi -i "sine=frequency=440" -ac 2 -ar 44100 -c:a libmp3lame -b:a 128k \
+    -content_type audio/mpeg -f mp3 "icecast://source:journey@127.0.0.1:8000/tamil.mp3" 2>"$folder/ffmpeg.log" &
+  remember $!
+  wait_for 15 "the stream's mount" "$python" -c '
+import urllib.request; urllib.request.urlopen("http://127.0.0.1:8000/tamil.mp3", timeout=2).read(1000)'
+}
