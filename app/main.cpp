@@ -5,9 +5,32 @@
 #include "window_links.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <clocale>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Qt wants a private runtime folder and warns on every start when the session names none (a root
+// shell, a plain console): give it the one it would choose itself, made private, without the
+// warning a user cannot act on.
+void ensureRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-%1").arg(::getuid());
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return;
+    if ((st.st_mode & 0777) != 0700) ::chmod(path.constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", path);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    ensureRuntimeFolder();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");   // libmpv refuses to start under a decimal-comma locale
     // Windows only hide when closed; the program's end is the forms run time's to decide.

@@ -15,7 +15,10 @@ QFont Font::toQFont() const {
     font.setItalic(italic);
     font.setUnderline(underline);
     font.setStrikeOut(strikethrough);
-    font.setStyleStrategy(QFont::NoAntialias);   // the crisp text of the platform's windows
+    // Smoothed, with the font's own hinting: unsmoothed small text runs letters together
+    // ("rn" reads as "m") in the substituted fonts.
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
     return font;
 }
 

@@ -3,6 +3,7 @@
 #include "forms/dispatch.h"
 #include "runtime/errors.h"
 
+#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
 #include <climits>
@@ -95,11 +96,14 @@ void Label::fitToText() {
         bounds = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 4), flags, caption_);
         bounds.setWidth(width);
     } else {
-        // The advance of each line, trailing blanks included ("Jey Fm " is wider than "Jey Fm").
+        // The advance of each line, trailing blanks included ("Jey Fm " is wider than "Jey Fm"),
+        // or the ink when a last glyph reaches past its advance (the third dot of "Loading
+        // Program..." must not be cut off).
         const QString shown = useMnemonic_ ? withoutMnemonics(caption_) : caption_;
         const QStringList lines = shown.split(QLatin1Char('\n'));
         int widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        for (const QString& line : lines)
+            widest = std::max({widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
         bounds = QRect(0, 0, widest, metrics.height() * static_cast<int>(lines.size()));
     }
     const int lineHeight = metrics.height();

@@ -2,7 +2,9 @@
 
 #include "runtime/program.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace rt {
@@ -27,6 +29,8 @@ int MsgBox(const QString& prompt, int flags, const QString& caption) {
     const MsgBoxCall call{prompt, flags, caption.isEmpty() ? appTitle() : caption};
     if (responder()) return responder()(call);
     QMessageBox box(iconFor(flags), call.caption, call.prompt, QMessageBox::Ok);
+    // The desktop's plain dialogs carry no pictures on their buttons; only the message's own icon.
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     box.exec();
     return MsgBoxOk;
 }
