@@ -154,14 +154,15 @@ TEST_F(ComctlTest, TheButtonShowsItsCaptionInTheGivenColoursHighlightedAndDisabl
 
     const QImage normal = look(window.s1);
     EXPECT_EQ(normal.pixelColor(normal.width() / 2, 2), face);   // the face above the caption
-    EXPECT_GT(pixelsOf(normal, black), 20);                      // the caption in "fcol"
+    // Smoothed text: only the cores of the strokes are exactly the caption's colour.
+    EXPECT_GT(pixelsOf(normal, black), 8);                       // the caption in "fcol"
     EXPECT_EQ(pixelsOf(normal, white), 0);
 
     window.s1.setHoverHighlight(1);
     const QImage highlighted = look(window.s1);
     const QColor lifted = highlighted.pixelColor(highlighted.width() / 2, 2);
     EXPECT_GT(lifted.lightness(), face.lightness());              // a lighter face
-    EXPECT_GT(pixelsOf(highlighted, white), 20);                 // the caption in "fcolo"
+    EXPECT_GT(pixelsOf(highlighted, white), 8);                  // the caption in "fcolo"
     EXPECT_EQ(pixelsOf(highlighted, black), 0);
 
     // A face too light to lighten shows its highlight a shade darker.

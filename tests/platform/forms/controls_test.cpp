@@ -3,6 +3,7 @@
 #include "forms_fixture.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -194,3 +195,54 @@ TEST_F(FormsTest, APopupMenuRunsTheChosenItemsClickBeforeItReturns) {
 }
 
 }  // namespace
+
+namespace {
+
+class FittedTexts : public forms::Form {
+public:
+    forms::Label text{this, {.left = 150, .top = 150}};
+    FittedTexts() {
+        setBackColor(0xFFFFFF);
+        text.setAutoSize(true);
+        text.setBackStyle(forms::BackTransparent);
+        text.setForeColor(0);
+    }
+};
+
+int darkPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250) ++count;
+    return count;
+}
+
+}  // namespace
+
+// A label sized to its text shows all of it: the ink of a last glyph that reaches past its
+// advance (a dot, an italic letter) is not cut off at the label's edge.
+TEST_F(FormsTest, ALabelSizedToItsTextShowsAllOfItsInk) {
+    auto& window = forms::the<FittedTexts>();
+    window.setClientSize(6000, 1500);
+    window.Show();
+    const struct { const char* caption; forms::Font font; } cases[] = {
+        {"Loading Program...", {.name = "Arial", .size = 8.25, .bold = true}},
+        {"Version 3.0.0", {.name = "Arial", .size = 11.25, .bold = true, .italic = true}},
+        {"TUNEWELL", {.name = "Arial", .size = 20.25, .bold = true, .italic = true}},
+        {"Internet", {.name = "Times New Roman", .size = 8.25, .bold = true}},
+    };
+    for (const auto& c : cases) {
+        window.text.setFont(c.font);
+        window.text.setCaption(c.caption);
+        const QImage shown = window.widget()->grab().toImage();
+        // The same text drawn with all the room it wants.
+        QImage free(shown.size(), QImage::Format_RGB32);
+        free.fill(Qt::white);
+        QPainter painter(&free);
+        painter.setFont(window.text.qtFont());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(40, 10, 600, 80), Qt::AlignLeft | Qt::AlignTop, c.caption);
+        painter.end();
+        EXPECT_EQ(darkPixels(shown), darkPixels(free)) << c.caption;
+    }
+}
