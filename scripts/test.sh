@@ -12,11 +12,12 @@ chmod 700 "$runtime_dir"
 export XDG_RUNTIME_DIR=$runtime_dir
 trap 'rm -rf "$runtime_dir"' EXIT
 
-suite="cd '$build' && ctest --output-on-failure -j $(nproc) $*"
+# The arguments reach ctest as they were given (a regular expression may hold "|").
+suite='cd "$0" && ctest --output-on-failure -j "$(nproc)" "$@"'
 if [ "$(id -u)" -eq 0 ]; then isolate=(unshare -n); else isolate=(unshare -rn); fi
 if "${isolate[@]}" true 2>/dev/null; then
-  "${isolate[@]}" bash -c "ip link set lo up && $suite"
+  "${isolate[@]}" bash -c "ip link set lo up && $suite" "$build" "$@"
 else
   echo "*** Network namespaces are not permitted here: the tests run WITHOUT network isolation. ***" >&2
-  bash -c "$suite"
+  bash -c "$suite" "$build" "$@"
 fi

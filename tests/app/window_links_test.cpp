@@ -6,6 +6,7 @@
 #include "forms/forms.h"
 #include "navigation.h"
 #include "runtime/program.h"
+#include "system/mixer_testing.h"
 #include "sylvane_registry.h"
 #include "test_support.h"
 #include "window_links.h"
@@ -29,6 +30,7 @@ protected:
     }
     forms::ManualClock clock;
     testing_support::MsgBoxRecorder boxes;
+    sys::testing::MemoryMixer card;   // the Tamil window opens the mixer at Load
 };
 
 TEST_F(WindowLinksTest, EntriesReachTheSingleInstances) {
