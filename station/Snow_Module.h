@@ -6,11 +6,11 @@
 #include <cstdint>
 
 struct SnowFlake {
-    int16_t X = 0;      // column, in pixels
-    int16_t Y = 0;      // row, in pixels, 0 at the top
-    int16_t OldX = 0;   // where the flake was drawn in the previous frame
+    int16_t X = 0;     // column, in pixels
+    int16_t Y = 0;     // row, in pixels, 0 at the top
+    int16_t OldX = 0;  // where the flake was drawn in the previous frame
     int16_t OldY = 0;
-    int16_t Wait = 0;   // frames the flake has been blocked (0 to 10)
+    int16_t Wait = 0;  // frames the flake has been blocked (0 to 10)
 };
 
 constexpr int SnowFlakeCount = 401;

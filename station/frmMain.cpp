@@ -20,7 +20,7 @@ constexpr rt::OleColor White = 0xFFFFFF;
 // cross the window, and the loop sleeps most of each frame.
 constexpr std::chrono::milliseconds FramePeriod{10};
 
-constexpr int StrokeWidth = 3;   // pixels
+constexpr int StrokeWidth = 3;  // pixels
 
 }  // namespace
 
@@ -65,8 +65,8 @@ frmMain::frmMain() : pacer_(FramePeriod) {
 }
 
 void frmMain::Randomize() {
-    generator_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    generator_.seed(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 // 24 random bits: a number in [0, 1) that never rounds up to 1.

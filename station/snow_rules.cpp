@@ -49,8 +49,8 @@ void scatterFlakes(std::span<SnowFlake> flakes, int16_t width, int16_t height, c
     }
 }
 
-void drawSnowFrame(SnowField& field, std::span<SnowFlake> flakes, rt::OleColor flakeColor,
-                   const RandomSource& Rnd, const RestartFlake& restart) {
+void drawSnowFrame(SnowField& field, std::span<SnowFlake> flakes, rt::OleColor flakeColor, const RandomSource& Rnd,
+                   const RestartFlake& restart) {
     for (const SnowFlake& flake : flakes) {
         field.PSet(flake.OldX, flake.OldY, SnowBlack);
         field.PSet(flake.X, flake.Y, flakeColor);

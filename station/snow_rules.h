@@ -16,7 +16,7 @@
 class SnowField {
 public:
     virtual ~SnowField() = default;
-    virtual int16_t fieldWidth() const = 0;    // pixels
+    virtual int16_t fieldWidth() const = 0;  // pixels
     virtual int16_t fieldHeight() const = 0;
     virtual int32_t Point(int x, int y) const = 0;
     virtual void PSet(int x, int y, rt::OleColor color) = 0;
@@ -35,8 +35,8 @@ void scatterFlakes(std::span<SnowFlake> flakes, int16_t width, int16_t height, c
 
 // One frame: each flake's previous pixel back to black and its pixel in the flake colour, then
 // each flake takes its step. A flake that settles, or ends below the field, goes to `restart`.
-void drawSnowFrame(SnowField& field, std::span<SnowFlake> flakes, rt::OleColor flakeColor,
-                   const RandomSource& Rnd, const RestartFlake& restart);
+void drawSnowFrame(SnowField& field, std::span<SnowFlake> flakes, rt::OleColor flakeColor, const RandomSource& Rnd,
+                   const RestartFlake& restart);
 
 // A flake starting again: a random column of the top row. Its previous place becomes (0, 0), so
 // the next frame blacks out that corner instead of the pixel where the flake stopped, and that

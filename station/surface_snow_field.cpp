@@ -23,7 +23,8 @@ void SurfaceSnowField::PSet(int x, int y, rt::OleColor color) {
 void SurfaceSnowField::flush() const {
     if (pending_.empty()) return;
     surface_.drawWith([this](QPainter& painter) {
-        for (const SetPixel& pixel : pending_) painter.fillRect(QRect(pixel.at, QSize(1, 1)), rt::toQColor(pixel.color));
+        for (const SetPixel& pixel : pending_)
+            painter.fillRect(QRect(pixel.at, QSize(1, 1)), rt::toQColor(pixel.color));
     });
     // As the last PSet leaves it.
     surface_.setCurrentX(pending_.back().at.x());

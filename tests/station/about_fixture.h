@@ -59,7 +59,7 @@ public:
         timer_.start();
     }
 
-    bool met = false;        // the condition held before the deadline
+    bool met = false;  // the condition held before the deadline
     bool closed = false;
     QImage drawnAtClose;
 
@@ -122,6 +122,6 @@ protected:
     testing_support::EndCatcher end;
     sys::testing::ShellRecorder shell;
     testing_support::NavigationRecorder windows;
-    sys::testing::MemoryMixer card;   // the Tamil window opens the mixer at Load
+    sys::testing::MemoryMixer card;  // the Tamil window opens the mixer at Load
     int programEnds = 0;
 };

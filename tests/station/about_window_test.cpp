@@ -22,7 +22,9 @@ class TickingWindow : public forms::Form {
 public:
     forms::Timer Timer1{this, 1, true};
     int ticks = 0;
-    TickingWindow() { Timer1.Timer = [this] { ++ticks; }; }
+    TickingWindow() {
+        Timer1.Timer = [this] { ++ticks; };
+    }
 };
 
 // The areas of red separated by rows without red: the title, the version, a stroke.
@@ -53,8 +55,8 @@ void drag(QWidget* widget, Qt::MouseButton button, QPoint from, QPoint to) {
     QTest::mouseRelease(widget, button, Qt::NoModifier, to);
 }
 
-constexpr int HalfSecondTicks = 32;   // 500 ms of 15.625 ms system ticks
-constexpr int ClientWidth = 764;      // pixels
+constexpr int HalfSecondTicks = 32;  // 500 ms of 15.625 ms system ticks
+constexpr int ClientWidth = 764;     // pixels
 constexpr int ClientHeight = 414;
 
 }  // namespace
@@ -137,7 +139,7 @@ TEST_F(AboutWindowTest, SnowStartsHalfASecondAfterLoadAndClosingEndsTheLoopAfter
     EXPECT_EQ(countPixels(about->image(), WhitePixel), 0);
 
     CloseWhen closer(*about, [about] { return countPixels(about->image(), WhitePixel) > 300; });
-    clock.advanceTicks(1);   // the timer starts the loop; this returns once the loop has ended
+    clock.advanceTicks(1);  // the timer starts the loop; this returns once the loop has ended
     ASSERT_TRUE(closer.closed);
     EXPECT_TRUE(closer.met) << "flakes after half a second";
 
@@ -186,7 +188,8 @@ TEST_F(AboutWindowTest, SnowPilesOnTheTitleAndOnAMouseStroke) {
 
     CloseWhen closer(about, [&] {
         const QImage& drawn = about.image();
-        return snowOnRed(drawn, stroke.top(), stroke.bottom()) >= 5 && snowOnRed(drawn, title.top(), title.bottom()) >= 20;
+        return snowOnRed(drawn, stroke.top(), stroke.bottom()) >= 5 &&
+               snowOnRed(drawn, title.top(), title.bottom()) >= 20;
     });
     clock.advanceTicks(HalfSecondTicks);
     EXPECT_TRUE(closer.met);
@@ -245,7 +248,7 @@ TEST_F(AboutWindowTest, OpeningAgainAfterAClosePutsUpAFreshWindow) {
         clock.advanceTicks(HalfSecondTicks);
         ASSERT_TRUE(closer.met);
     }
-    QCoreApplication::processEvents();   // the closed window goes
+    QCoreApplication::processEvents();  // the closed window goes
 
     auto& second = forms::the<frmMain>();
     second.Show();

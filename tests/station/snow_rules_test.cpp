@@ -105,8 +105,8 @@ TEST_F(SnowRules, DriftMovesAColumnEitherWayAndStopsAtTheEdges) {
         int16_t expectedX;
     };
     const Case cases[] = {
-        {2, 0.0f, 0.0f, 2},  {2, 0.5f, 0.0f, 3},  {2, 0.0f, 0.5f, 1},  {2, 0.99f, 0.99f, 2},
-        {0, 0.0f, 0.99f, 0}, {4, 0.99f, 0.0f, 4}, {0, 0.5f, 0.0f, 1},  {4, 0.0f, 0.5f, 3},
+        {2, 0.0f, 0.0f, 2},  {2, 0.5f, 0.0f, 3},  {2, 0.0f, 0.5f, 1}, {2, 0.99f, 0.99f, 2},
+        {0, 0.0f, 0.99f, 0}, {4, 0.99f, 0.0f, 4}, {0, 0.5f, 0.0f, 1}, {4, 0.0f, 0.5f, 3},
     };
     for (const Case& c : cases) {
         GridField field(5, 3);
@@ -184,7 +184,7 @@ TEST_F(SnowRules, AFlakeWithNowhereToGoSettlesAndStartsAgainAtTheTop) {
     GridField field(5, 5);
     for (int16_t x : {1, 2, 3}) field.PSet(x, 3, Red);
     std::vector<SnowFlake> flakes{flakeAt(2, 2, 10)};
-    random.push({0.0f, 0.0f, 0.7f});   // no drift, then the new column: Int(0.7 x 5) = 3
+    random.push({0.0f, 0.0f, 0.7f});  // no drift, then the new column: Int(0.7 x 5) = 3
 
     frame(field, flakes);
     EXPECT_EQ(restarts, 1);
