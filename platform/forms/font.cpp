@@ -1,5 +1,7 @@
 #include "forms/font.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace forms {
@@ -10,6 +12,10 @@ int Font::pixelHeight() const { return static_cast<int>(std::lround(size * 96.0 
 
 QFont Font::toQFont() const {
     QFont font(name);
+    // Tahoma is seldom installed here, and the general fallback is much wider, so labels laid
+    // out for it would run into each other: its place goes to the sans face of nearly its widths.
+    if (name.compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) == 0)
+        font.setFamilies(QStringList{name, QStringLiteral("Liberation Sans")});
     font.setPixelSize(std::max(1, pixelHeight()));
     font.setWeight(static_cast<QFont::Weight>(effectiveWeight()));
     font.setItalic(italic);

@@ -7,7 +7,8 @@ namespace forms {
 
 // Point sizes are the stored ones (8.25, 11.25, ...); the face is drawn at the whole pixel
 // height that size has at 96 dpi, as the windows were laid out for. "Arial" and
-// "Times New Roman" resolve to their metric twins (Liberation Sans and Serif).
+// "Times New Roman" resolve to their metric twins (Liberation Sans and Serif); "Tahoma", where it
+// is not installed, to Liberation Sans, whose widths come close.
 struct Font {
     QString name = QStringLiteral("Arial");
     double size = 8.25;

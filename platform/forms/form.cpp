@@ -31,7 +31,9 @@ void collectTabOrder(const Container& container, std::vector<QWidget*>& out) {
     std::stable_sort(children.begin(), children.end(),
                      [](const WindowedControl* a, const WindowedControl* b) { return a->TabIndex() < b->TabIndex(); });
     for (WindowedControl* child : children) {
-        if (child->widget()) out.push_back(child->widget());
+        // Only widgets that take the focus join the chain: Qt misplaces a frame's controls when
+        // the frame itself (which never takes the focus) is ordered after another control.
+        if (child->widget() && child->widget()->focusPolicy() != Qt::NoFocus) out.push_back(child->widget());
         if (const auto* inner = dynamic_cast<const Container*>(child)) collectTabOrder(*inner, out);
     }
 }

@@ -119,4 +119,28 @@ TEST_F(FormsTest, TabVisitsAContainersControlsAtItsTurn) {
     EXPECT_EQ(window.lastClicks, 3);
 }
 
+// Frames whose turn comes after a control: one with a control inside, one with none.
+class MiddleFrameWindow : public forms::Form {
+public:
+    forms::Frame empty{this, {.left = 1500, .top = 1600, .width = 3000, .height = 600}, "Empty"};
+    forms::Frame frame{this, {.left = 1500, .top = 0, .width = 3000, .height = 1500}, "Frame"};
+    forms::TextBox inner{&frame, {.left = 120, .top = 240, .width = 1200, .height = 285}};
+    forms::CommandButton first{this, {.left = 0, .top = 0, .width = 1200, .height = 375}, "First"};
+    forms::CommandButton last{this, {.left = 0, .top = 2400, .width = 1200, .height = 375}, "Last"};
+    MiddleFrameWindow() {
+        setClientSize(6000, 3000);
+        first.setTabIndex(0);
+        frame.setTabIndex(1);
+        empty.setTabIndex(2);
+        last.setTabIndex(3);
+    }
+};
+
+TEST_F(FormsTest, TabReachesTheControlsOfAFrameInTheMiddleAtItsTurn) {
+    auto& window = forms::the<MiddleFrameWindow>();
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    EXPECT_EQ(tabWalk(window.first.widget(), 2), (std::vector<QWidget*>{window.inner.widget(), window.last.widget()}));
+}
+
 }  // namespace
