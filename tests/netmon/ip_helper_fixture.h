@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace netmon_test {
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         sys::setIfTableSource([this] {
             ++calls;
+            if (onRead) onRead();
             if (!script.empty()) {
                 sys::IfTableAnswer next = script.front();
                 script.pop_front();
@@ -47,6 +49,7 @@ protected:
     std::vector<sys::MIB_IFROW> rows;
     std::deque<sys::IfTableAnswer> script;
     int calls = 0;
+    std::function<void()> onRead;   // runs at every call, before it is answered
 };
 
 }  // namespace netmon_test

@@ -1,0 +1,208 @@
+// The network monitor's icon in a real notification area (wmsystemtray on the run's own Xvfb),
+// clicked with xdotool as a user would: hidden to the tray, brought back in front by a left click
+// or a double click, the menu on a right click, and Exit taking the icon away while a player
+// window stays.
+#include "child_process.h"
+#include "frmInterfaces.h"
+#include "ip_helper_fixture.h"
+#include "runtime/program.h"
+#include "tray_display.h"
+#include "x_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono_literals;
+using tray_test::XWindowId;
+
+class PlayerStandIn : public forms::Form {
+public:
+    PlayerStandIn() {
+        setCaption("TUNEWELL");
+        setClientSize(9000, 9000);
+        setStartUpPosition(forms::StartCenterScreen);
+    }
+};
+
+// Spins the event loop until `done` holds or `limit` passes; the tray answers asynchronously.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        QThread::msleep(10);
+    }
+}
+
+std::string hex(XWindowId id) { return "0x" + QString::number(qulonglong(id), 16).toStdString(); }
+
+class MonitorInTray : public netmon_test::BuiltTable {
+protected:
+    void SetUp() override {
+        BuiltTable::SetUp();
+        tray_ = tray_test::currentTrayDisplay();
+        if (!tray_ || !tray_->ready())
+            GTEST_SKIP() << "no real notification area: " << (tray_ ? tray_->whyNot() : "none was started");
+        ASSERT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); }));
+        ASSERT_TRUE(waitUntil([this] { return trayIsEmpty(); })) << "the tray holds icons before the test";
+        rt::setAppPath(TUNEWELL_BIN_DIR);
+        forms::setLastWindowUnloadedHandler([this] { ++programEnds; });
+        rows = {netmon_test::namedRow("eth0", 2)};
+    }
+    void TearDown() override {
+        forms::destroyAllWindows();
+        forms::setLastWindowUnloadedHandler({});
+        QCoreApplication::processEvents();
+        BuiltTable::TearDown();
+    }
+
+    bool trayIsEmpty() const {
+        const auto windows = tray_test::windowsBelow(tray_->display(), tray_->trayWindow());
+        return windows && windows->empty();
+    }
+
+    // The visible window the tray embedded for the one icon there, or 0 when none comes.
+    XWindowId embeddedIcon() const {
+        XWindowId found = 0;
+        waitUntil([&] {
+            for (const auto& window : tray_test::windowsBelow(tray_->display(), tray_->trayWindow()).value_or(
+                     std::vector<tray_test::XWindowLine>{}))
+                if (tray_test::isViewable(tray_->display(), window.id)) found = window.id;
+            return found != 0;
+        });
+        return found;
+    }
+
+    bool xdotool(const std::vector<std::string>& args) const {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return tray_test::runForOutput(argv, 5s).has_value();
+    }
+
+    bool viewable(const forms::Form& window) const {
+        return tray_test::isViewable(tray_->display(), XWindowId(window.widget()->winId()));
+    }
+
+    // Shown, in the normal state, in front with the keyboard focus, as X sees it too.
+    bool restoredInFront(const frmInterfaces& window) const {
+        return window.Visible() && window.WindowState() == forms::StateNormal &&
+               QApplication::activeWindow() == window.widget() && viewable(window);
+    }
+
+    // Opens the icon's menu with a right click; `inMenu` runs while the menu is open and must
+    // close it (or choose an item).
+    void rightClickMenu(XWindowId icon, const std::function<void(QMenu&)>& inMenu) {
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
+                poll.stop();
+                inMenu(*menu);
+            }
+        });
+        poll.start();
+        // A person's click: the button stays down a moment. (Qt's tray reports the press; a
+        // release in the same instant reaches the menu as it opens and closes it again.)
+        ASSERT_TRUE(xdotool({"mousemove", "--window", hex(icon), "5", "5", "mousedown", "3"}));
+        waitUntil([] { return false; }, 150ms);
+        ASSERT_TRUE(xdotool({"mouseup", "3"}));
+        ASSERT_TRUE(waitUntil([&] { return !poll.isActive(); })) << "no menu opened";
+    }
+
+    const tray_test::TrayDisplay* tray_ = nullptr;
+    int programEnds = 0;
+};
+
+TEST_F(MonitorInTray, HiddenToTheTrayAndBackInFrontByLeftClickOrDoubleClick) {
+    frmInterfaces& monitor = forms::the<frmInterfaces>();
+    PlayerStandIn& player = forms::the<PlayerStandIn>();
+    const XWindowId icon = embeddedIcon();
+    ASSERT_NE(icon, 0u) << "the tray never embedded the monitor's icon";
+
+    const struct {
+        const char* what;
+        std::vector<std::string> clicks;
+    } restores[] = {
+        {"left click", {"click", "1"}},
+        {"double click", {"click", "--repeat", "2", "--delay", "60", "1"}},
+    };
+    for (const auto& restore : restores) {
+        QTest::mouseClick(monitor.cmdHide.widget(), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return !viewable(monitor); })) << "hidden before the " << restore.what;
+        EXPECT_FALSE(monitor.Visible());
+        // Another window takes the front meanwhile.
+        player.Show();
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == player.widget(); }));
+        EXPECT_EQ(embeddedIcon(), icon) << "the icon stays in the tray";
+
+        std::vector<std::string> args{"mousemove", "--window", hex(icon), "5", "5"};
+        args.insert(args.end(), restore.clicks.begin(), restore.clicks.end());
+        ASSERT_TRUE(xdotool(args));
+        EXPECT_TRUE(waitUntil([&] { return restoredInFront(monitor); })) << restore.what;
+    }
+}
+
+TEST_F(MonitorInTray, RightClickOpensTheMenuWhoseExitRemovesTheIcon) {
+    frmInterfaces& monitor = forms::the<frmInterfaces>();
+    PlayerStandIn& player = forms::the<PlayerStandIn>();
+    player.Show();
+    QTest::mouseClick(monitor.cmdHide.widget(), Qt::LeftButton);
+    const XWindowId icon = embeddedIcon();
+    ASSERT_NE(icon, 0u);
+
+    // The right press does nothing and the release opens the menu; dismissed, nothing changes.
+    QStringList items;
+    rightClickMenu(icon, [&](QMenu& menu) {
+        for (QAction* action : menu.actions()) items << action->text();
+        menu.close();
+    });
+    EXPECT_EQ(items, (QStringList{"&Restore", "&Exit"}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(monitor.Visible());
+
+    // "&Restore", clicked on the screen.
+    const auto clickItem = [&](QMenu& menu, int index) {
+        const QRect item = menu.actionGeometry(menu.actions()[std::size_t(index)]);
+        const QPoint centre = menu.mapToGlobal(item.center());
+        ASSERT_TRUE(xdotool({"mousemove", std::to_string(centre.x()), std::to_string(centre.y()), "click", "1"}));
+    };
+    rightClickMenu(icon, [&](QMenu& menu) { clickItem(menu, 0); });
+    EXPECT_TRUE(waitUntil([&] { return restoredInFront(monitor); })) << "&Restore";
+
+    // "&Exit": the monitor goes with its icon, the player window stays.
+    rightClickMenu(icon, [&](QMenu& menu) { clickItem(menu, 1); });
+    EXPECT_TRUE(waitUntil([] { return !forms::isLoaded<frmInterfaces>(); })) << "&Exit";
+    EXPECT_TRUE(waitUntil([&] { return trayIsEmpty(); })) << "the icon stays in the tray";
+    EXPECT_TRUE(player.Visible());
+    EXPECT_TRUE(viewable(player));
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(MonitorInTray, ExitRemovesTheIconWhileAPlayerWindowStays) {
+    PlayerStandIn& player = forms::the<PlayerStandIn>();
+    player.Show();
+    frmInterfaces& monitor = forms::the<frmInterfaces>();
+    ASSERT_NE(embeddedIcon(), 0u);
+    ASSERT_TRUE(waitUntil([&] { return viewable(monitor); }));
+    const QPoint exit = monitor.cmdExit.widget()->mapToGlobal(monitor.cmdExit.widget()->rect().center());
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(exit.x()), std::to_string(exit.y()), "click", "1"}));
+    EXPECT_TRUE(waitUntil([] { return !forms::isLoaded<frmInterfaces>(); }));
+    EXPECT_TRUE(waitUntil([&] { return trayIsEmpty(); })) << "the icon stays in the tray";
+    EXPECT_TRUE(viewable(player));
+    EXPECT_EQ(programEnds, 0);
+}
+
+}  // namespace
