@@ -5,6 +5,7 @@
 #include "Tafm.h"
 #include "frmMain.h"
 #include "forms/registry.h"
+#include "frmInterfaces.h"
 #include "navigation.h"
 
 namespace app {
@@ -15,7 +16,7 @@ void installWindowLinks() {
         .hideRegionChooser = [] { forms::the<Mainmap>().Hide(); },
         .showMp3Window = [] { forms::the<Mp3>().Show(); },
         .moveMp3FileList = {},    // the folder chooser and the MP3 window's file list join here
-        .showNetworkMonitor = {}, // the network monitor window joins here
+        .showNetworkMonitor = [] { forms::the<frmInterfaces>().Show(); },
         .showAbout = [] { forms::the<frmMain>().Show(); },
         .tamilWindowIcon = [] { return forms::the<Tafm>().Icon(); },
     });
