@@ -4,6 +4,7 @@
 #include "Mp3.h"
 #include "Tafm.h"
 #include "forms/forms.h"
+#include "frmInterfaces.h"
 #include "navigation.h"
 #include "runtime/program.h"
 #include "system/mixer_testing.h"
@@ -50,6 +51,10 @@ TEST_F(WindowLinksTest, EntriesReachTheSingleInstances) {
     EXPECT_FALSE(forms::the<Tafm>().Visible());
     EXPECT_FALSE(forms::the<Mainmap>().Visible());
     EXPECT_EQ(icon.pixmap().cacheKey(), forms::the<Tafm>().Icon().pixmap().cacheKey());
+
+    navigation::showNetworkMonitor();
+    ASSERT_TRUE(forms::isLoaded<frmInterfaces>());
+    EXPECT_TRUE(forms::the<frmInterfaces>().Visible());
     EXPECT_TRUE(boxes.calls().empty());
 }
 
