@@ -17,9 +17,9 @@ constexpr int LeftButtonUp = 514;
 constexpr int LeftDoubleClick = 515;
 constexpr int RightButtonUp = 517;
 
-forms::Picture StoredPicture(const QString& name) { return forms::LoadPicture(rt::appPath() + "/img/" + name); }
+forms::Picture storedPicture(const QString& name) { return forms::LoadPicture(rt::appPath() + "/img/" + name); }
 
-QString GroupedTotal(uint64_t total) { return rt::Format(double(total), QStringLiteral("### ### ### ###")); }
+QString groupedTotal(uint64_t total) { return rt::Format(double(total), QStringLiteral("### ### ### ###")); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ frmInterfaces::frmInterfaces() {
     setMaxButton(false);
     setClientSize(6480, 7245);
     setStartUpPosition(forms::StartCenterScreen);
-    setIcon(StoredPicture("netmon_card.png"));
+    setIcon(storedPicture("netmon_card.png"));
 
     for (forms::Frame* frame : {&Frame1, &Frame2, &Frame3}) frame->setFont(FrameFont);
     Combo1.setFont(TextFont);
@@ -54,8 +54,8 @@ frmInterfaces::frmInterfaces() {
     cmdExit.setTabIndex(4);
 
     for (int state = 1; state <= 4; ++state) {
-        ImageList2.ListImages().Add(state, StoredPicture(QStringLiteral("netmon_state%1.png").arg(state)));
-        ImageList1.ListImages().Add(state, StoredPicture(QStringLiteral("netmon_tray%1.png").arg(state)));
+        ImageList2.ListImages().Add(state, storedPicture(QStringLiteral("netmon_state%1.png").arg(state)));
+        ImageList1.ListImages().Add(state, storedPicture(QStringLiteral("netmon_tray%1.png").arg(state)));
     }
     Image1.setPicture(ImageList2.ListImages()(2).Picture());
     mPopupSys.setVisible(false);
@@ -92,7 +92,7 @@ void frmInterfaces::Form_Load() {
     MonitorIconData.uFlags = sys::NIF_MESSAGE | sys::NIF_ICON | sys::NIF_TIP;
     MonitorIconData.uCallbackMessage = sys::WM_MOUSEMOVE;
     MonitorIconData.hIcon = ImageList1.ListImages()(4).IconHandle();
-    SetTipField(MonitorIconData.szTip, TrafficTip(objIpHelper->BytesReceived(), objIpHelper->BytesSent()));
+    setTipField(MonitorIconData.szTip, trafficTip(objIpHelper->BytesReceived(), objIpHelper->BytesSent()));
     sys::Shell_NotifyIconA(sys::NIM_ADD, &MonitorIconData);
 }
 
@@ -112,21 +112,21 @@ void frmInterfaces::ShowInterfaceInfo(int32_t position) {
         const DetailRow& detail = InterfaceDetailRows[row];
         const DetailValue value = detail.value(*objInterface);
         if (value != detail.value(*objLastInterface))
-            lvInterfaceInfo.ListItems()(int(row) + 1).setSubItems(1, DetailText(value, detail.form));
+            lvInterfaceInfo.ListItems()(int(row) + 1).setSubItems(1, detailText(value, detail.form));
     }
 
     const uint64_t received = objIpHelper->BytesReceived();
     const uint64_t sent = objIpHelper->BytesSent();
-    lblRecv.setCaption(GroupedTotal(received));
-    lblSent.setCaption(GroupedTotal(sent));
+    lblRecv.setCaption(groupedTotal(received));
+    lblSent.setCaption(groupedTotal(sent));
 
-    const int state = TrafficState(received, sent, lngLastReceived, lngLastSent);
+    const int state = trafficState(received, sent, lngLastReceived, lngLastSent);
     Image1.setPicture(ImageList2.ListImages()(state).Picture());
     MonitorIconData.hIcon = ImageList1.ListImages()(state).IconHandle();
 
     lngLastReceived = received;
     lngLastSent = sent;
-    SetTipField(MonitorIconData.szTip, TrafficTip(lngLastReceived, lngLastSent));
+    setTipField(MonitorIconData.szTip, trafficTip(lngLastReceived, lngLastSent));
     sys::Shell_NotifyIconA(sys::NIM_MODIFY, &MonitorIconData);
 
     objLastInterface = objInterface;
@@ -143,7 +143,7 @@ void frmInterfaces::Form_Resize() {
     if (WindowState() == forms::StateMinimized) Hide();
 }
 
-void frmInterfaces::RestoreWindow() {
+void frmInterfaces::restoreWindow() {
     setWindowState(forms::StateNormal);
     sys::SetForegroundWindow(hWnd());
     Show();
@@ -155,7 +155,7 @@ void frmInterfaces::Form_MouseMove(int, int, double X, double) {
     switch (message) {
     case LeftButtonUp:
     case LeftDoubleClick:
-        RestoreWindow();
+        restoreWindow();
         break;
     case RightButtonUp:
         sys::SetForegroundWindow(hWnd());
@@ -168,7 +168,7 @@ void frmInterfaces::Form_MouseMove(int, int, double X, double) {
 
 void frmInterfaces::cmdExit_Click() { forms::Unload(*this); }
 
-void frmInterfaces::mPopRestore_Click() { RestoreWindow(); }
+void frmInterfaces::mPopRestore_Click() { restoreWindow(); }
 
 void frmInterfaces::mPopExit_Click() { forms::Unload(*this); }
 

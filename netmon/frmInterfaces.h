@@ -49,7 +49,7 @@ private:
     void mPopExit_Click();
 
     void ShowInterfaceInfo(int32_t position);
-    void RestoreWindow();
+    void restoreWindow();
 
     std::unique_ptr<CIpHelper> objIpHelper;
     sys::NOTIFYICONDATA MonitorIconData{};

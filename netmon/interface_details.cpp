@@ -14,14 +14,24 @@ QString nameOf(const std::array<std::pair<int64_t, const char*>, N>& table, int6
 }
 
 constexpr std::array<std::pair<int64_t, const char*>, 7> TypeNames{{
-    {1, "Other"}, {6, "Ethernet"}, {9, "TokenRing"}, {15, "FDDI"}, {23, "PPP"}, {24, "Loopback"}, {28, "SLIP"},
+    {1, "Other"},
+    {6, "Ethernet"},
+    {9, "TokenRing"},
+    {15, "FDDI"},
+    {23, "PPP"},
+    {24, "Loopback"},
+    {28, "SLIP"},
 }};
 
 constexpr std::array<std::pair<int64_t, const char*>, 3> AdminNames{{{1, "Up"}, {2, "Down"}, {3, "Testing"}}};
 
 constexpr std::array<std::pair<int64_t, const char*>, 6> OperationalNames{{
-    {0, "Non operational"}, {1, "Unreachable"}, {2, "Disconnected"},
-    {3, "Connecting"}, {4, "Connected"}, {5, "Operational"},
+    {0, "Non operational"},
+    {1, "Unreachable"},
+    {2, "Disconnected"},
+    {3, "Connecting"},
+    {4, "Connected"},
+    {5, "Operational"},
 }};
 
 // The value of a property, for a row.
@@ -60,21 +70,27 @@ const std::array<DetailRow, 21> InterfaceDetailRows{{
     {"Output queue length", valueOf<&CInterface::OutputQueueLength>, DetailForm::Decimal},
 }};
 
-QString InterfaceTypeName(int64_t code) { return nameOf(TypeNames, code); }
-QString AdminStatusName(int64_t code) { return nameOf(AdminNames, code); }
-QString OperationalStatusName(int64_t code) { return nameOf(OperationalNames, code); }
+QString interfaceTypeName(int64_t code) { return nameOf(TypeNames, code); }
+QString adminStatusName(int64_t code) { return nameOf(AdminNames, code); }
+QString operationalStatusName(int64_t code) { return nameOf(OperationalNames, code); }
 
-QString DetailText(const DetailValue& value, DetailForm form) {
+QString detailText(const DetailValue& value, DetailForm form) {
     if (const auto* text = std::get_if<QString>(&value)) return *text;
     if (const auto* date = std::get_if<QDateTime>(&value))
         return date->isValid() ? QLocale().toString(date->toLocalTime(), QLocale::ShortFormat) : QString();
     const int64_t number = std::get<int64_t>(value);
     switch (form) {
-    case DetailForm::GroupedThree: return rt::Format(double(number), QStringLiteral("### ### ###"));
-    case DetailForm::GroupedFour: return rt::Format(double(number), QStringLiteral("### ### ### ###"));
-    case DetailForm::TypeName: return InterfaceTypeName(number);
-    case DetailForm::AdminName: return AdminStatusName(number);
-    case DetailForm::OperationalName: return OperationalStatusName(number);
-    default: return QString::number(number);
+    case DetailForm::GroupedThree:
+        return rt::Format(double(number), QStringLiteral("### ### ###"));
+    case DetailForm::GroupedFour:
+        return rt::Format(double(number), QStringLiteral("### ### ### ###"));
+    case DetailForm::TypeName:
+        return interfaceTypeName(number);
+    case DetailForm::AdminName:
+        return adminStatusName(number);
+    case DetailForm::OperationalName:
+        return operationalStatusName(number);
+    default:
+        return QString::number(number);
     }
 }

@@ -13,14 +13,14 @@
 
 // How a row writes its value.
 enum class DetailForm {
-    Text,            // the text unchanged
-    Decimal,         // the decimal digits, no grouping
-    GroupedThree,    // "### ### ###": 100000000 -> "100 000 000", 0 -> ""
-    GroupedFour,     // "### ### ### ###"
-    TypeName,        // InterfaceType through its name table
-    AdminName,       // AdminStatus through its name table
-    OperationalName, // OperationalStatus through its name table
-    DateTime,        // the user's short date and time
+    Text,             // the text unchanged
+    Decimal,          // the decimal digits, no grouping
+    GroupedThree,     // "### ### ###": 100000000 -> "100 000 000", 0 -> ""
+    GroupedFour,      // "### ### ### ###"
+    TypeName,         // InterfaceType through its name table
+    AdminName,        // AdminStatus through its name table
+    OperationalName,  // OperationalStatus through its name table
+    DateTime,         // the user's short date and time
 };
 
 // A property's value: a text, a number or code (every one fits in 64 bits), or a date-time.
@@ -36,10 +36,10 @@ struct DetailRow {
 extern const std::array<DetailRow, 21> InterfaceDetailRows;
 
 // The text a row's cell shows for the value.
-QString DetailText(const DetailValue& value, DetailForm form);
+QString detailText(const DetailValue& value, DetailForm form);
 
 // The name tables of the interface record's codes. A code outside its table is written in
 // decimal: leaving the cell alone would go on showing the previous interface's name.
-QString InterfaceTypeName(int64_t code);
-QString AdminStatusName(int64_t code);
-QString OperationalStatusName(int64_t code);
+QString interfaceTypeName(int64_t code);
+QString adminStatusName(int64_t code);
+QString operationalStatusName(int64_t code);

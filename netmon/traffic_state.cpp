@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-int TrafficState(uint64_t received, uint64_t sent, uint64_t lastReceived, uint64_t lastSent) {
+int trafficState(uint64_t received, uint64_t sent, uint64_t lastReceived, uint64_t lastSent) {
     const bool hasReceived = received > lastReceived;
     const bool hasSent = sent > lastSent;
     if (hasReceived && hasSent) return 4;
@@ -12,12 +12,12 @@ int TrafficState(uint64_t received, uint64_t sent, uint64_t lastReceived, uint64
     return 1;
 }
 
-QByteArray TrafficTip(uint64_t received, uint64_t sent) {
-    return "Bytes received: " + QByteArray::number(qulonglong(received)) + " Bytes sent: " +
-           QByteArray::number(qulonglong(sent));
+QByteArray trafficTip(uint64_t received, uint64_t sent) {
+    return "Bytes received: " + QByteArray::number(qulonglong(received)) +
+           " Bytes sent: " + QByteArray::number(qulonglong(sent));
 }
 
-void SetTipField(char (&szTip)[64], const QByteArray& tip) {
+void setTipField(char (&szTip)[64], const QByteArray& tip) {
     const std::size_t length = std::min<std::size_t>(std::size_t(tip.size()), sizeof szTip - 1);
     std::memcpy(szTip, tip.constData(), length);
     std::memset(szTip + length, 0, sizeof szTip - length);

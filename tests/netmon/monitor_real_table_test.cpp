@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         QString reason;
         if (!netmon_test::enterOwnNetwork(&reason)) GTEST_SKIP() << reason.toStdString();
-        if (!ip({"link", "add", "nm0", "type", "veth", "peer", "name", "nm1"})) GTEST_SKIP() << "veth pairs cannot be made here";
+        if (!ip({"link", "add", "nm0", "type", "veth", "peer", "name", "nm1"}))
+            GTEST_SKIP() << "veth pairs cannot be made here";
         ASSERT_TRUE(ip({"link", "set", "nm0", "mtu", "9000", "up"}));
         rt::setAppPath(TUNEWELL_BIN_DIR);
     }

@@ -48,7 +48,7 @@ TEST(MonitorDetailRows, EachRowShowsItsOwnPropertyInItsForm) {
         {"Physical address of adapter", "00-1A-2B-3C-4D-5E"},
         {"Administrative status", "Down"},
         {"Operational status", "Connected"},
-        {"Last time operational status changed", ""},   // the zero date-time of a new object
+        {"Last time operational status changed", ""},  // the zero date-time of a new object
         {"Octets received", "1 234 567 890"},
         {"Unicast packets received", "11"},
         {"Non-unicast packets received", "12"},
@@ -66,7 +66,7 @@ TEST(MonitorDetailRows, EachRowShowsItsOwnPropertyInItsForm) {
     for (std::size_t k = 0; k < InterfaceDetailRows.size(); ++k) {
         const DetailRow& row = InterfaceDetailRows[k];
         EXPECT_STREQ(row.label, expected[k].label) << "row " << k + 1;
-        EXPECT_EQ(DetailText(row.value(i), row.form), expected[k].text) << row.label;
+        EXPECT_EQ(detailText(row.value(i), row.form), expected[k].text) << row.label;
         // A new, empty object differs from this one in every row but the date.
         const bool differs = row.value(i) != row.value(CInterface{});
         EXPECT_EQ(differs, k != 8) << row.label;
@@ -83,7 +83,7 @@ TEST(MonitorDetailRows, GroupedForms) {
         {0, DetailForm::GroupedThree, ""},
         {1500, DetailForm::GroupedThree, "1 500"},
         {999, DetailForm::GroupedThree, "999"},
-        {1234567890, DetailForm::GroupedThree, "1234 567 890"},   // beyond the groups: the leftmost keeps them
+        {1234567890, DetailForm::GroupedThree, "1234 567 890"},  // beyond the groups: the leftmost keeps them
         {4294967295, DetailForm::GroupedThree, "4294 967 295"},
         {1234567890, DetailForm::GroupedFour, "1 234 567 890"},
         {0, DetailForm::GroupedFour, ""},
@@ -91,7 +91,7 @@ TEST(MonitorDetailRows, GroupedForms) {
         {0, DetailForm::Decimal, "0"},
         {4294967295, DetailForm::Decimal, "4294967295"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DetailText(c.value, c.form), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(detailText(c.value, c.form), c.text) << c.value;
 }
 
 TEST(MonitorDetailRows, NameTablesAndCodesOutsideThem) {
@@ -100,28 +100,28 @@ TEST(MonitorDetailRows, NameTablesAndCodesOutsideThem) {
         int64_t code;
         const char* text;
     } cases[] = {
-        {InterfaceTypeName, 1, "Other"},
-        {InterfaceTypeName, 6, "Ethernet"},
-        {InterfaceTypeName, 9, "TokenRing"},
-        {InterfaceTypeName, 15, "FDDI"},
-        {InterfaceTypeName, 23, "PPP"},
-        {InterfaceTypeName, 24, "Loopback"},
-        {InterfaceTypeName, 28, "SLIP"},
-        {InterfaceTypeName, 131, "131"},   // a tunnel: no name, its code
-        {InterfaceTypeName, 0, "0"},
-        {AdminStatusName, 1, "Up"},
-        {AdminStatusName, 2, "Down"},
-        {AdminStatusName, 3, "Testing"},
-        {AdminStatusName, 0, "0"},
-        {AdminStatusName, 4, "4"},
-        {OperationalStatusName, 0, "Non operational"},
-        {OperationalStatusName, 1, "Unreachable"},
-        {OperationalStatusName, 2, "Disconnected"},
-        {OperationalStatusName, 3, "Connecting"},
-        {OperationalStatusName, 4, "Connected"},
-        {OperationalStatusName, 5, "Operational"},
-        {OperationalStatusName, 6, "6"},
-        {OperationalStatusName, -1, "-1"},
+        {interfaceTypeName, 1, "Other"},
+        {interfaceTypeName, 6, "Ethernet"},
+        {interfaceTypeName, 9, "TokenRing"},
+        {interfaceTypeName, 15, "FDDI"},
+        {interfaceTypeName, 23, "PPP"},
+        {interfaceTypeName, 24, "Loopback"},
+        {interfaceTypeName, 28, "SLIP"},
+        {interfaceTypeName, 131, "131"},  // a tunnel: no name, its code
+        {interfaceTypeName, 0, "0"},
+        {adminStatusName, 1, "Up"},
+        {adminStatusName, 2, "Down"},
+        {adminStatusName, 3, "Testing"},
+        {adminStatusName, 0, "0"},
+        {adminStatusName, 4, "4"},
+        {operationalStatusName, 0, "Non operational"},
+        {operationalStatusName, 1, "Unreachable"},
+        {operationalStatusName, 2, "Disconnected"},
+        {operationalStatusName, 3, "Connecting"},
+        {operationalStatusName, 4, "Connected"},
+        {operationalStatusName, 5, "Operational"},
+        {operationalStatusName, 6, "6"},
+        {operationalStatusName, -1, "-1"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.name(c.code), c.text) << c.code;
 }
@@ -131,8 +131,8 @@ TEST(MonitorDetailRows, LastChangeIsTheUsersShortLocalDateAndTime) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     const QDateTime local(QDate(2026, 12, 14), QTime(9, 5, 7));
     const DetailRow& row = InterfaceDetailRows[8];
-    EXPECT_EQ(DetailText(local.toUTC(), row.form), "14/12/2026 09:05");
-    EXPECT_EQ(DetailText(QDateTime(), row.form), "");
+    EXPECT_EQ(detailText(local.toUTC(), row.form), "14/12/2026 09:05");
+    EXPECT_EQ(detailText(QDateTime(), row.form), "");
     QLocale::setDefault(before);
 }
 
@@ -141,37 +141,33 @@ TEST(MonitorTraffic, StateFromTwoRefreshesTotals) {
         uint64_t received, sent, lastReceived, lastSent;
         int state;
     } cases[] = {
-        {10, 20, 10, 20, 1},
-        {11, 20, 10, 20, 2},
-        {10, 21, 10, 20, 3},
-        {11, 21, 10, 20, 4},
-        {5, 21, 10, 20, 3},                      // received shrank: an interface went away
-        {11, 5, 10, 20, 2},
-        {5, 5, 10, 20, 1},
-        {1, 1, 0, 0, 4},                         // the first refresh after Load
-        {0, 0, 0, 0, 1},
-        {5000000000, 20, 4294967295, 20, 2},     // totals beyond 32 bits
+        {10, 20, 10, 20, 1}, {11, 20, 10, 20, 2},
+        {10, 21, 10, 20, 3}, {11, 21, 10, 20, 4},
+        {5, 21, 10, 20, 3},  // received shrank: an interface went away
+        {11, 5, 10, 20, 2},  {5, 5, 10, 20, 1},
+        {1, 1, 0, 0, 4},                                           // the first refresh after Load
+        {0, 0, 0, 0, 1},     {5000000000, 20, 4294967295, 20, 2},  // totals beyond 32 bits
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TrafficState(c.received, c.sent, c.lastReceived, c.lastSent), c.state)
+        EXPECT_EQ(trafficState(c.received, c.sent, c.lastReceived, c.lastSent), c.state)
             << c.received << "/" << c.sent << " after " << c.lastReceived << "/" << c.lastSent;
 }
 
 TEST(MonitorTraffic, TipInDecimalCutToTheField) {
-    EXPECT_EQ(TrafficTip(1234, 56), "Bytes received: 1234 Bytes sent: 56");
-    EXPECT_EQ(TrafficTip(0, 0), "Bytes received: 0 Bytes sent: 0");
-    EXPECT_EQ(TrafficTip(9294967295u, 1), "Bytes received: 9294967295 Bytes sent: 1");
+    EXPECT_EQ(trafficTip(1234, 56), "Bytes received: 1234 Bytes sent: 56");
+    EXPECT_EQ(trafficTip(0, 0), "Bytes received: 0 Bytes sent: 0");
+    EXPECT_EQ(trafficTip(9294967295u, 1), "Bytes received: 9294967295 Bytes sent: 1");
 
     char szTip[64];
     std::memset(szTip, 'x', sizeof szTip);
-    SetTipField(szTip, TrafficTip(1234, 56));
+    setTipField(szTip, trafficTip(1234, 56));
     EXPECT_STREQ(szTip, "Bytes received: 1234 Bytes sent: 56");
     EXPECT_EQ(szTip[63], '\0') << "the rest of the field is cleared";
 
     // 69 characters: the field keeps 63 and its NUL.
-    const QByteArray longest = TrafficTip(UINT64_MAX, UINT64_MAX);
+    const QByteArray longest = trafficTip(UINT64_MAX, UINT64_MAX);
     ASSERT_EQ(longest.size(), 69);
-    SetTipField(szTip, longest);
+    setTipField(szTip, longest);
     EXPECT_EQ(QByteArray(szTip), longest.left(63));
 }
 

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 using netmon_test::MonitorTest;
-using netmon_test::PlayerStandIn;
 using netmon_test::namedRow;
+using netmon_test::PlayerStandIn;
 
 namespace {
 
@@ -74,8 +74,10 @@ TEST_F(MonitorTest, WindowDescription) {
     // Every state looks different, on the window and in the tray.
     for (int a = 1; a <= 4; ++a)
         for (int b = a + 1; b <= 4; ++b) {
-            EXPECT_NE(window.ImageList2.ListImages()(a).Picture().image(), window.ImageList2.ListImages()(b).Picture().image());
-            EXPECT_NE(window.ImageList1.ListImages()(a).Picture().image(), window.ImageList1.ListImages()(b).Picture().image());
+            EXPECT_NE(window.ImageList2.ListImages()(a).Picture().image(),
+                      window.ImageList2.ListImages()(b).Picture().image());
+            EXPECT_NE(window.ImageList1.ListImages()(a).Picture().image(),
+                      window.ImageList1.ListImages()(b).Picture().image());
         }
 
     auto& columns = window.lvInterfaceInfo.ColumnHeaders();
@@ -100,7 +102,8 @@ TEST_F(MonitorTest, TabOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         seen.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(seen, (std::vector<QWidget*>{window.Combo1.widget(), window.lvInterfaceInfo.widget(), window.cmdExit.widget()}));
+    EXPECT_EQ(seen, (std::vector<QWidget*>{window.Combo1.widget(), window.lvInterfaceInfo.widget(),
+                                           window.cmdExit.widget()}));
 }
 
 TEST_F(MonitorTest, LoadFillsTheChooserRefreshesHiddenThenShowsAndAddsTheIcon) {
@@ -140,7 +143,7 @@ TEST_F(MonitorTest, FirstRefreshComparesWithTheEmptySnapshot) {
     row.dwMtu = 1500;
     row.dwSpeed = 100000000;
     row.dwAdminStatus = 1;
-    row.dwOperStatus = 0;   // the empty snapshot's status: no text
+    row.dwOperStatus = 0;  // the empty snapshot's status: no text
     row.dwInOctets = 5;
     row.dwInUcastPkts = 1;
     rows = {row};
@@ -350,7 +353,7 @@ TEST_F(MonitorTest, RightClickOpensTheTrayMenu) {
     });
 
     minimize(window);
-    choose.clear();   // dismissed
+    choose.clear();  // dismissed
     ASSERT_TRUE(tray.activate(window.hWnd(), 1, QSystemTrayIcon::Context));
     QCoreApplication::processEvents();
     ASSERT_EQ(menus.size(), 1u) << "516 opens nothing, 517 the menu";

@@ -78,8 +78,8 @@ protected:
     XWindowId embeddedIcon() const {
         XWindowId found = 0;
         waitUntil([&] {
-            for (const auto& window : tray_test::windowsBelow(tray_->display(), tray_->trayWindow()).value_or(
-                     std::vector<tray_test::XWindowLine>{}))
+            for (const auto& window : tray_test::windowsBelow(tray_->display(), tray_->trayWindow())
+                                          .value_or(std::vector<tray_test::XWindowLine>{}))
                 if (tray_test::isViewable(tray_->display(), window.id)) found = window.id;
             return found != 0;
         });
