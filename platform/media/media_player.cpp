@@ -12,9 +12,11 @@
 namespace media {
 namespace {
 
-// libmpv loads a local file in about 20 ms; past this the write returns and the file goes on
-// loading on its own (PlayState 3 meanwhile).
-constexpr std::chrono::milliseconds LocalOpenWait{300};
+// libmpv loads a local file in about 20 ms, much longer on a busy machine; the MP3 window reads
+// PlayState right after Play and shows the song's title only on 2, so the write waits for
+// libmpv's answer however long a loaded machine takes. The bound is only against a hang (a dead
+// network mount): past it the file goes on loading on its own, PlayState 3 meanwhile.
+constexpr std::chrono::seconds LocalOpenHangBound{10};
 
 bool isAnimatedPicture(const QString& path) {
     QImageReader reader(path);
@@ -65,7 +67,7 @@ void MediaPlayer::setFileName(const QString& name) {
     intent_ = autoStart_ ? Intent::Playing : Intent::Stopped;
     audio_.open(address, intent_ != Intent::Playing);
     if (address.kind == MediaAddress::Kind::LocalFile && address.playlist == PlaylistKind::None)
-        audio_.settle(LocalOpenWait);
+        audio_.settle(LocalOpenHangBound);
 }
 
 void MediaPlayer::closeContent() {

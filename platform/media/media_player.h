@@ -7,9 +7,9 @@
 //   or one of a scheme no player opens: 6 as well, and so is a file libmpv cannot decode
 //   (empty, garbage): the control holds nothing it can play. FileName still reads back the name.
 // - A local sound file is opened before the FileName write returns: the write lets libmpv load
-//   it, about 20 ms, waiting 300 ms at most (a slow disk then shows 3 until it is loaded), so
-//   PlayState and Duration are right at once. A network address or a playlist never waits: 3
-//   until it is loaded.
+//   it (about 20 ms, longer on a busy machine, bounded at 10 s only against a hung disk, which
+//   then shows 3 until it is loaded), so PlayState and Duration are right at once. A network
+//   address or a playlist never waits: 3 until it is loaded.
 // - With auto-start on the file plays at once (2), with auto-start off it stays stopped (0).
 //   Play makes it 2 at once; Pause 1; Stop 0 with the position back at 0.
 // - At the end of a file: 0, the position at the end; Play starts it again from the beginning.

@@ -91,16 +91,18 @@ TEST_F(ComctlTest, TheRealDialogReturnsTheChosenFileWhileTimersKeepTicking) {
     QStringList offered;
     bool answered = false;
     // The user: looks at the open dialog a while later, picks a file, presses Open. The look is
-    // retried until the dialog is up (a busy machine may take a while to show it), and after ten
-    // seconds whatever is open is closed so that the test can never hang.
+    // retried until the dialog is up and the window's timer has ticked four times under it (a
+    // busy machine may take a while for both), and after ten seconds whatever is open is closed
+    // so that the test can never hang.
+    constexpr int TicksUnderTheDialog = 4;
     QElapsedTimer waited;
     waited.start();
     QTimer user;
-    user.setInterval(250);
+    user.setInterval(50);
     QObject::connect(&user, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-        if (!name) {
+        if (!name || window.ticks < TicksUnderTheDialog) {
             if (waited.elapsed() > 10000 && QApplication::activeModalWidget()) {
                 user.stop();
                 QApplication::activeModalWidget()->close();
@@ -123,7 +125,7 @@ TEST_F(ComctlTest, TheRealDialogReturnsTheChosenFileWhileTimersKeepTicking) {
     EXPECT_EQ(folder, QDir(music.path()).absolutePath());
     EXPECT_EQ(offered, QStringList{"MP3 Files (*.mp3*)"});
     EXPECT_EQ(window.CMN.FileName(), music.filePath("second.MP3"));
-    EXPECT_GE(window.ticks, 4);   // 25 ms timer during a quarter second of dialog
+    EXPECT_GE(window.ticks, TicksUnderTheDialog);
 
     // Closed without a choice.
     QTimer closer;

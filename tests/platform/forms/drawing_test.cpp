@@ -115,12 +115,13 @@ public:
 TEST_F(FormsTest, APaintHandlerThatDrawsIsNotRaisedOverAndOver) {
     auto& window = forms::the<PaintedWindow>();
     window.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.paints >= 1; }, 5000));
     QTest::qWait(200);
-    EXPECT_GE(window.paints, 1);
     EXPECT_LE(window.paints, 3);
     // Drawing outside Paint still repaints the window.
     const int before = window.paints;
     window.PSet(20, 20, 0x00FF00);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.paints > before; }, 5000));
     QTest::qWait(50);
     EXPECT_EQ(window.paints, before + 1);
     EXPECT_EQ(window.widget()->grab().toImage().pixelColor(20, 50), QColor(255, 0, 0));

@@ -111,38 +111,46 @@ TEST_F(FormsTest, TimersKeepTickingWhileAMessageBoxIsOpenWithoutReentering) {
     rt::setMsgBoxResponder({});   // a real box with its own event loop
     auto& window = forms::the<BoxWindow>();
     int ticksSeenInsideBox = -1;
-    QElapsedTimer open;
-    // Answers the box after 300 ms, from inside its event loop.
+    int ticksWhenOpen = -1;
+    // Answers the box from inside its event loop once the counter has ticked 12 times under it
+    // (a busy machine may take a while), or after ten seconds so that the test cannot hang.
+    QElapsedTimer limit;
+    limit.start();
     QTimer answer;
     answer.setInterval(20);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        if (!open.isValid()) open.start();
-        if (open.elapsed() < 300) return;
-        ticksSeenInsideBox = window.counterTicks;
+        if (ticksWhenOpen < 0) ticksWhenOpen = window.counterTicks;
+        if (window.counterTicks - ticksWhenOpen < 12 && limit.elapsed() < 10000) return;
+        ticksSeenInsideBox = window.counterTicks - ticksWhenOpen;
         box->accept();
         answer.stop();
     });
     answer.start();
 
-    QElapsedTimer limit;
-    limit.start();
-    while (ticksSeenInsideBox < 0 && limit.elapsed() < 5000) QTest::qWait(10);
+    while (ticksSeenInsideBox < 0 && limit.elapsed() < 15000) QTest::qWait(10);
     ASSERT_GE(ticksSeenInsideBox, 0) << "the box never opened or never closed";
-    EXPECT_GE(ticksSeenInsideBox, 12);     // 300 ms at 64 Hz is about 19 ticks
+    EXPECT_GE(ticksSeenInsideBox, 12);
     EXPECT_EQ(window.maxBoxerDepth, 1);    // never re-entered while the box was open
-    QTest::qWait(100);
-    EXPECT_GT(window.boxerEntries, 1);     // and ticks again once it closed
+    // And ticks again once it closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.boxerEntries > 1; }, 5000));
 }
 
 TEST(SystemTimer, RealTicksFollowTheSixtyFourHertzGrid) {
-    const int64_t start = forms::systemTicks();
+    // Each clock reading is bracketed by tick readings, so a busy machine that stops the thread
+    // between two readings widens the range instead of breaking it.
+    const int64_t beforeStart = forms::systemTicks();
     QElapsedTimer elapsed;
     elapsed.start();
+    const int64_t afterStart = forms::systemTicks();
     QTest::qWait(250);
+    const int64_t beforeEnd = forms::systemTicks();
     const double expected = elapsed.elapsed() / forms::SystemTickMs;
-    EXPECT_NEAR(static_cast<double>(forms::systemTicks() - start), expected, 1.5);
+    const int64_t afterEnd = forms::systemTicks();
+    EXPECT_GE(expected, static_cast<double>(beforeEnd - afterStart) - 1.0);
+    EXPECT_LE(expected, static_cast<double>(afterEnd - beforeStart) + 1.0);
+    EXPECT_GT(expected, 10.0);
 }
 
 }  // namespace
@@ -165,18 +173,25 @@ TEST_F(FormsTest, TimersKeepTickingWhileAPopupMenuIsOpen) {
     auto& window = forms::the<MenuWindow>();
     window.Show();
     int ticksInside = -1;
+    // Closes the menu once the counter has ticked 8 times under it (a busy machine may take a
+    // while), or after ten seconds so that the test cannot hang.
+    QElapsedTimer limit;
+    limit.start();
     QTimer closer;
-    closer.setInterval(250);
-    closer.setSingleShot(true);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        ticksInside = window.ticks;
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    });
+    closer.setInterval(20);
     const int before = window.ticks;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup && limit.elapsed() < 10000) return;
+        if (window.ticks - before < 8 && limit.elapsed() < 10000) return;
+        ticksInside = window.ticks;
+        closer.stop();
+        if (popup) popup->close();
+    });
     closer.start();
     window.PopupMenu(window.tray);   // waits until the menu closes
     ASSERT_GE(ticksInside, 0);
-    EXPECT_GE(ticksInside - before, 8);   // 250 ms at 64 Hz is about 16 ticks
+    EXPECT_GE(ticksInside - before, 8);
 }
 
 }  // namespace

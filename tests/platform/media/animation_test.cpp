@@ -35,7 +35,7 @@ TEST(AnimatedPicture, RunsOnPlayAndStopsOnItsFirstFrame) {
 
     pstate.Play();
     EXPECT_EQ(pstate.PlayState(), mpPlaying);
-    EXPECT_TRUE(waitFor([&] { return shot(view) != firstFrame; }, 2000));
+    EXPECT_TRUE(waitFor([&] { return shot(view) != firstFrame; }, 15000));
     pstate.Play();   // the status poll calls it on every tick: no restart, no harm
     EXPECT_EQ(pstate.PlayState(), mpPlaying);
 

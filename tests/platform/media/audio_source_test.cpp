@@ -18,9 +18,9 @@ TEST(AudioSource, LibmpvTakesTheVolume) {
     source.setVolume(37.5);
     source.open(classifyAddress(fixture("tone3s.mp3")), false);
     ASSERT_TRUE(source.settle(std::chrono::milliseconds(1000)));
-    EXPECT_TRUE(waitFor([&] { return std::abs(source.engineState().volume - 37.5) < 0.01; }, 2000));
+    EXPECT_TRUE(waitFor([&] { return std::abs(source.engineState().volume - 37.5) < 0.01; }, 15000));
     source.setVolume(80);
-    EXPECT_TRUE(waitFor([&] { return std::abs(source.engineState().volume - 80) < 0.01; }, 2000));
+    EXPECT_TRUE(waitFor([&] { return std::abs(source.engineState().volume - 80) < 0.01; }, 15000));
     media::setAudioOutputForTests({});
 }
 

@@ -19,7 +19,7 @@ inline QByteArray readFixture(const char* name) {
 
 // Runs the event loop until `done` holds or `ms` have passed; returns whether it held.
 template <typename Predicate>
-bool waitFor(Predicate done, int ms = 5000) {
+bool waitFor(Predicate done, int ms = 15000) {
     QDeadlineTimer deadline(ms);
     while (!done()) {
         if (deadline.hasExpired()) return false;

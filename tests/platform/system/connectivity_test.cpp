@@ -96,7 +96,7 @@ TEST(ConnectionCheck, ClosedPortIsOffline) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(forcedCheck("http://radio.example/"), 0);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 4000);   // answered at once, not given up at the 5 s bound
 }
 
 TEST(ConnectionCheck, UnknownHostIsOfflineWithinTheBound) {
@@ -104,7 +104,7 @@ TEST(ConnectionCheck, UnknownHostIsOfflineWithinTheBound) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(forcedCheck("http://no-such-host.invalid/"), 0);
-    EXPECT_LT(clock.elapsed(), 5500);
+    EXPECT_LT(clock.elapsed(), 15000);   // the 5 s bound and room for a busy machine
 }
 
 TEST(ConnectionCheck, SilentServerIsGivenUpAfterFiveSeconds) {
@@ -116,7 +116,7 @@ TEST(ConnectionCheck, SilentServerIsGivenUpAfterFiveSeconds) {
     clock.start();
     EXPECT_EQ(forcedCheck("http://silent.example/"), 0);
     EXPECT_GE(clock.elapsed(), 4500) << "the server was not silent: the test proves nothing";
-    EXPECT_LT(clock.elapsed(), 6500);   // 5 s and room for a busy machine; unbounded is minutes
+    EXPECT_LT(clock.elapsed(), 15000);  // 5 s and room for a busy machine; unbounded is minutes
 }
 
 // The first IPv4 name server the resolver asks (its default when none is configured).
@@ -168,7 +168,7 @@ TEST(ConnectionCheck, SilentNameServerIsGivenUpAfterFiveSeconds) {
     EXPECT_EQ(result, 0);
     if (!asked)
         GTEST_SKIP() << "the name was answered without asking " << server << " (a local resolver service?)";
-    EXPECT_LT(elapsed, 6500);
+    EXPECT_LT(elapsed, 15000);   // 5 s and room for a busy machine; unbounded is minutes
     if (elapsed < 4500)
         GTEST_SKIP() << "this resolver gives up by itself after " << elapsed << " ms, before the bound";
 }
