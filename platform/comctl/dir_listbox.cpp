@@ -1,8 +1,10 @@
 #include "comctl/dir_listbox.h"
 
+#include "comctl/folder_listing.h"
 #include "comctl/folder_path.h"
 #include "forms/dispatch.h"
 #include "runtime/errors.h"
+#include "runtime/file_names.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,17 +107,14 @@ void DirListBox::rebuild() {
     QString walked;
     for (const QString& part : path_.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         walked += QLatin1Char('/') + part;
-        auto* child = folderItem(part, walked, true);
+        auto* child = folderItem(rt::displayFileName(part), walked, true);
         current->addChild(child);
         current = child;
     }
-    const QDir folder(path_);
-    const QStringList names =
-        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     subfolders_.clear();
-    for (const QString& name : names) {
+    for (const QString& name : listFolders(path_)) {
         const QString full = joinPath(path_, name);
-        auto* child = folderItem(name, full, false);
+        auto* child = folderItem(rt::displayFileName(name), full, false);
         child->setData(0, SubfolderRole, static_cast<int>(subfolders_.size()));
         current->addChild(child);
         subfolders_ << full;

@@ -1,12 +1,13 @@
 #include "comctl/file_listbox.h"
 
 #include "comctl/drives.h"
+#include "comctl/folder_listing.h"
 #include "comctl/folder_path.h"
 #include "forms/dispatch.h"
 #include "runtime/errors.h"
+#include "runtime/file_names.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -20,21 +21,23 @@ bool isWildcard(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-// The name filters of a pattern text; "*.*" means every file, with or without a dot. A part
-// that is no valid wildcard (an unclosed "[") matches nothing; left in, Qt would warn once for
-// every file of the folder. No valid part at all gives no filter: nothing matches.
-QStringList nameFilters(const QString& pattern) {
-    QStringList filters;
+// The name patterns of a pattern text, matched regardless of case; "*.*" means every file, with
+// or without a dot. A part that is no valid wildcard (an unclosed "[") matches nothing. No
+// valid part at all gives no pattern: nothing matches; no part at all matches every file.
+std::vector<QRegularExpression> namePatterns(const QString& pattern) {
+    std::vector<QRegularExpression> patterns;
     bool anyPart = false;
     for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = part.trimmed();
         if (trimmed.isEmpty()) continue;
         anyPart = true;
-        if (!QRegularExpression(QRegularExpression::wildcardToRegularExpression(trimmed)).isValid()) continue;
-        filters << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+        const QString wildcard = trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed;
+        QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(wildcard),
+                                      QRegularExpression::CaseInsensitiveOption);
+        if (expression.isValid()) patterns.push_back(std::move(expression));
     }
-    if (!anyPart) filters << QStringLiteral("*");
-    return filters;
+    if (!anyPart) patterns.emplace_back(QStringLiteral("^.*$"));
+    return patterns;
 }
 
 // A press on the entry that is already selected changes no selection, yet it is the user's
@@ -91,9 +94,9 @@ void FileListBox::setFileName(const QString& value) {
         showSelection();
         return;
     }
-    const QFileInfo named(QDir(path_).absoluteFilePath(value));
+    const QString named = absolutePath(value, path_);
     // A drive's entry text moves the list like a folder does (error 68 when it is not ready).
-    if (named.isDir() || (!named.exists() && looksLikeDriveText(value) && driveByText(listDrives(), value))) {
+    if (isFolderPath(named) || (!pathExists(named) && looksLikeDriveText(value) && driveByText(listDrives(), value))) {
         setPath(value);
         return;
     }
@@ -104,7 +107,7 @@ void FileListBox::setFileName(const QString& value) {
         name = value.mid(slash + 1);
     }
     // "*" and "?" are legal in file names here: a file that exists is selected, not a pattern.
-    if (isWildcard(name) && !named.isFile()) {
+    if (isWildcard(name) && !isFilePath(named)) {
         setPattern(name);
         return;
     }
@@ -129,18 +132,15 @@ void FileListBox::setListIndex(int index) {
 void FileListBox::Refresh() { reread(FileName()); }
 
 void FileListBox::reread(const QString& keepSelected) {
-    QDir folder(path_);
-    const QStringList filters = nameFilters(pattern_);
-    folder.setNameFilters(filters);
-    // Without QDir::CaseSensitive the patterns match regardless of case, as users of the
-    // original platform expect ("*.mp3" lists SONG.MP3 too).
-    folder.setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    folder.setSorting(QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    names_ = filters.isEmpty() ? QStringList() : folder.entryList();   // QDir takes no filter for all
+    // The patterns match regardless of case, as users expect ("*.mp3" lists SONG.MP3 too).
+    names_ = listFiles(path_, namePatterns(pattern_));
     selected_ = keepSelected.isEmpty() ? -1 : static_cast<int>(names_.indexOf(keepSelected));
+    QStringList shown;
+    shown.reserve(names_.size());
+    for (const QString& name : names_) shown << rt::displayFileName(name);
     const QSignalBlocker quiet(list_);
     list_->clear();
-    list_->addItems(names_);
+    list_->addItems(shown);
     showSelection();
 }
 

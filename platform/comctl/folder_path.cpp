@@ -1,10 +1,10 @@
 #include "comctl/folder_path.h"
 
 #include "comctl/drives.h"
+#include "comctl/folder_listing.h"
 #include "runtime/errors.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace comctl {
 
@@ -14,10 +14,15 @@ QString resolveFolder(const QString& value, const QString& base) {
         const std::vector<DriveEntry> drives = listDrives();
         if (const auto drive = driveByText(drives, value)) return currentFolderOf(drives, *drive);
     }
-    const QFileInfo folder(QDir(base).absoluteFilePath(value));
-    if (folder.isDir()) return QDir::cleanPath(folder.absoluteFilePath());
+    const QString folder = absolutePath(value, base);
+    if (isFolderPath(folder)) return folder;
     if (looksLikeDriveText(value)) rt::raise(rt::ErrDeviceUnavailable);
     rt::raise(rt::ErrPathNotFound);
+}
+
+QString absolutePath(const QString& value, const QString& base) {
+    // Text only: the disk is never asked, so a name that is not UTF-8 keeps its bytes.
+    return QDir::cleanPath(value.startsWith(QLatin1Char('/')) ? value : joinPath(base, value));
 }
 
 QString joinPath(const QString& folder, const QString& name) {

@@ -11,6 +11,9 @@ namespace comctl {
 // gone; 76 (path not found) when nothing of that name is a folder.
 QString resolveFolder(const QString& value, const QString& base);
 
+// `value` as an absolute, cleaned path: as it is when it starts with "/", else inside `base`.
+QString absolutePath(const QString& value, const QString& base);
+
 // `name` inside `folder`, joined with one "/".
 QString joinPath(const QString& folder, const QString& name);
 

@@ -5,6 +5,17 @@
 namespace media {
 namespace {
 
+// One silent server (libmpv gives it up after its 10 s network timeout) and the next entry's
+// start fit; the address's whole time to sound never grows with its entries or retries.
+constexpr std::chrono::milliseconds DefaultFirstSoundDeadline{15000};
+// A playlist naming a playlist is followed this deep.
+constexpr int MaxNesting = 4;
+
+std::chrono::milliseconds& deadlineForTests() {
+    static std::chrono::milliseconds deadline{0};
+    return deadline;
+}
+
 bool isHttp(const MediaAddress& address) {
     const QString scheme = address.url.scheme().toLower();
     return address.kind == MediaAddress::Kind::Network && (scheme == u"http" || scheme == u"https");
@@ -12,16 +23,24 @@ bool isHttp(const MediaAddress& address) {
 
 }  // namespace
 
+std::chrono::milliseconds firstSoundDeadline() {
+    return deadlineForTests().count() > 0 ? deadlineForTests() : DefaultFirstSoundDeadline;
+}
+
+void setFirstSoundDeadlineForTests(std::chrono::milliseconds deadline) { deadlineForTests() = deadline; }
+
 AudioSource::AudioSource(bool keepOpen, QObject* parent) : QObject(parent) {
     settings_.keepOpen = keepOpen;
-    connect(&resolver_, &PlaylistResolver::resolved, this, &AudioSource::openResolved);
-    connect(&resolver_, &PlaylistResolver::failed, this, &AudioSource::onResolveFailed);
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, &AudioSource::giveUp);
+    connect(&resolver_, &PlaylistResolver::entriesRead, this, &AudioSource::onEntriesRead);
+    connect(&resolver_, &PlaylistResolver::failed, this, &AudioSource::tryNextCandidate);
 }
 
 MpvEngine& AudioSource::engine() {
     if (!engine_) {
         engine_ = new MpvEngine(settings_, this);
-        connect(engine_, &MpvEngine::changed, this, &AudioSource::changed);
+        connect(engine_, &MpvEngine::changed, this, &AudioSource::onEngineChanged);
         connect(engine_, &MpvEngine::failed, this, &AudioSource::onEngineFailed);
     }
     return *engine_;
@@ -34,49 +53,93 @@ const EngineState& AudioSource::engineState() const {
 
 void AudioSource::open(const MediaAddress& address, bool paused) {
     resolver_.cancel();
+    untried_.clear();
     paused_ = paused;
+    deadline_.start(firstSoundDeadline());
+    tryCandidate({address, 0});
+    emit changed();
+}
+
+void AudioSource::tryCandidate(const Candidate& candidate) {
+    current_ = candidate;
     sniffed_ = false;
-    if (address.playlist != PlaylistKind::None) {
+    if (candidate.address.playlist != PlaylistKind::None) {
         if (engine_) engine_->unload();   // what played before stops while the list is read
         stage_ = Stage::Resolving;
-        resolver_.start(address, PlaylistResolver::Mode::ByName);
-    } else {
-        openResolved(address);
+        resolver_.start(candidate.address, PlaylistResolver::Mode::ByName);
+        return;
     }
-    emit changed();
-}
-
-void AudioSource::openResolved(const MediaAddress& address) {
-    opened_ = address;
     stage_ = Stage::Opened;
-    engine().load(address.target, paused_);
+    engine().load(candidate.address.target, paused_);
+}
+
+// The entry being tried failed: the next one in order, or the address has failed.
+void AudioSource::tryNextCandidate() {
+    if (stage_ == Stage::Closed || stage_ == Stage::Failed) return;
+    if (untried_.empty()) {
+        giveUp();
+        return;
+    }
+    const Candidate next = untried_.front();
+    untried_.pop_front();
+    tryCandidate(next);
     emit changed();
 }
 
-void AudioSource::close() {
+void AudioSource::giveUp() {
+    deadline_.stop();
     resolver_.cancel();
+    untried_.clear();
     if (engine_) engine_->unload();
-    stage_ = Stage::Closed;
+    stage_ = Stage::Failed;
     emit changed();
+}
+
+void AudioSource::onEntriesRead(const QList<MediaAddress>& entries) {
+    // The list's entries come before whatever followed the list itself; lists nested too deep
+    // are left out.
+    const int depth = current_.depth + 1;
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+        if (entry->playlist != PlaylistKind::None && depth > MaxNesting) continue;
+        untried_.push_front({*entry, depth});
+    }
+    tryNextCandidate();
+}
+
+void AudioSource::onEngineChanged() {
+    stopDeadlineOnceSounding();
+    emit changed();
+}
+
+// The deadline is over once sound comes (or the load is ready, when opened paused), or once the
+// load is over by itself.
+void AudioSource::stopDeadlineOnceSounding() {
+    if (!deadline_.isActive() || stage_ != Stage::Opened || !engine_) return;
+    const EngineState& state = engine_->state();
+    const bool sounding = state.phase == LoadPhase::Loaded && (state.playbackStarted || paused_);
+    if (sounding || state.phase == LoadPhase::Ended) deadline_.stop();
 }
 
 void AudioSource::onEngineFailed(int error) {
     if (stage_ != Stage::Opened) return;
     // Only a server that answered with something libmpv could not read may have sent a playlist;
     // a refused connection, a 404 or a timeout is not worth asking again.
-    if (!sniffed_ && isHttp(opened_) && error == MPV_ERROR_UNKNOWN_FORMAT) {
+    if (!sniffed_ && isHttp(current_.address) && error == MPV_ERROR_UNKNOWN_FORMAT) {
         sniffed_ = true;
         stage_ = Stage::Resolving;
-        resolver_.start(opened_, PlaylistResolver::Mode::BySniffing);
-    } else {
-        stage_ = Stage::Failed;
+        resolver_.start(current_.address, PlaylistResolver::Mode::BySniffing);
+        emit changed();
+        return;
     }
-    emit changed();
+    tryNextCandidate();
 }
 
-void AudioSource::onResolveFailed() {
+void AudioSource::close() {
+    deadline_.stop();
+    resolver_.cancel();
+    untried_.clear();
     if (engine_) engine_->unload();
-    stage_ = Stage::Failed;
+    stage_ = Stage::Closed;
     emit changed();
 }
 
@@ -88,6 +151,7 @@ bool AudioSource::settle(std::chrono::milliseconds timeout) {
 void AudioSource::setPaused(bool paused) {
     paused_ = paused;
     if (stage_ == Stage::Opened && engine_) engine_->setPaused(paused);
+    stopDeadlineOnceSounding();
 }
 
 void AudioSource::seek(double seconds) {

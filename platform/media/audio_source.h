@@ -1,18 +1,29 @@
 #pragma once
 // What both players share: opening an address into their libmpv engine. A playlist file is
-// first resolved to the stream it names; an http address whose content libmpv cannot read is
-// looked at once more, in case its server sends a playlist under a name that does not say so.
-// The engine is created on first use, so a player that only ever shows a picture costs no
-// libmpv instance.
+// first read into the addresses it names, and they are tried in their order until one opens (a
+// playlist naming a playlist is followed a few levels deep); an http address whose content
+// libmpv cannot read is looked at once more, in case its server sends a playlist under a name
+// that does not say so. Everything from the address write to the first sound (connecting,
+// headers, playlist fetches, redirects, further entries) shares one deadline, past which the
+// address has failed. The engine is created on first use, so a player that only ever shows a
+// picture costs no libmpv instance.
 #include "media/media_address.h"
 #include "media/mpv_engine.h"
 #include "media/playlist_resolver.h"
 
+#include <QList>
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
+#include <deque>
 
 namespace media {
+
+// From an address write to its first sound (or to loaded, when opened paused).
+std::chrono::milliseconds firstSoundDeadline();
+// Tests shorten it to see an address given up without waiting the real time; 0 restores it.
+void setFirstSoundDeadlineForTests(std::chrono::milliseconds deadline);
 
 class AudioSource : public QObject {
     Q_OBJECT
@@ -50,15 +61,27 @@ signals:
     void changed();
 
 private:
+    // An address to try, and how deep in playlists it was found.
+    struct Candidate {
+        MediaAddress address;
+        int depth = 0;
+    };
+
     MpvEngine& engine();
-    void openResolved(const MediaAddress& address);
+    void tryCandidate(const Candidate& candidate);
+    void tryNextCandidate();
+    void giveUp();
+    void onEntriesRead(const QList<MediaAddress>& entries);
+    void onEngineChanged();
     void onEngineFailed(int error);
-    void onResolveFailed();
+    void stopDeadlineOnceSounding();
 
     EngineSettings settings_;
     MpvEngine* engine_ = nullptr;
     PlaylistResolver resolver_;
-    MediaAddress opened_;
+    Candidate current_;
+    std::deque<Candidate> untried_;   // further entries, in order
+    QTimer deadline_;
     Stage stage_ = Stage::Closed;
     bool paused_ = false;
     bool sniffed_ = false;

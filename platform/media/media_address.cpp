@@ -1,7 +1,12 @@
 #include "media/media_address.h"
 
+#include "runtime/file_names.h"
+
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace media {
 namespace {
@@ -34,16 +39,23 @@ MediaAddress invalid(const QString& text) {
     return address;
 }
 
+// A readable regular file, looked up by its real bytes: a name read from a folder list may hold
+// bytes that are not UTF-8 (see rt::decodeFileName).
+bool isReadableFile(const QString& path) {
+    const QByteArray bytes = rt::encodeFileName(path);
+    struct stat info {};
+    return stat(bytes.constData(), &info) == 0 && S_ISREG(info.st_mode) && access(bytes.constData(), R_OK) == 0;
+}
+
 MediaAddress localFile(const QString& text, const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) return invalid(text);
+    if (path.isEmpty() || path.contains(QChar(0)) || !isReadableFile(path)) return invalid(text);
     MediaAddress address;
     address.kind = MediaAddress::Kind::LocalFile;
     address.text = text;
     // Absolute, so that libmpv never reads a name as one of its own protocols.
-    address.target = info.absoluteFilePath();
+    address.target = QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
     address.url = QUrl::fromLocalFile(address.target);
-    address.playlist = playlistKindForName(info.fileName());
+    address.playlist = playlistKindForName(address.target.mid(address.target.lastIndexOf(QLatin1Char('/')) + 1));
     return address;
 }
 

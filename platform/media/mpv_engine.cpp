@@ -2,6 +2,7 @@
 
 #include "media/mpv_disposal.h"
 #include "media/mpv_options.h"
+#include "runtime/file_names.h"
 
 #include <mpv/client.h>
 
@@ -170,8 +171,9 @@ void MpvEngine::load(const QString& target, bool paused) {
     paused_ = paused;
     // A pause set for an earlier file would otherwise carry over to this one.
     setPropertyFlag("pause", paused);
-    const QByteArray utf8 = target.toUtf8();
-    const char* command[] = {"loadfile", utf8.constData(), "replace", nullptr};
+    // A file name keeps the bytes it has on the disk, UTF-8 or not.
+    const QByteArray bytes = rt::encodeFileName(target);
+    const char* command[] = {"loadfile", bytes.constData(), "replace", nullptr};
     mpv_command_async(handle_, replyTag(ReplyLoad, loadSerial_), command);
 }
 

@@ -13,7 +13,6 @@ namespace {
 constexpr qint64 MaxPlaylistBytes = 256 * 1024;
 constexpr qint64 SniffBytes = 4096;   // enough to tell a playlist from media
 constexpr int FetchTimeoutMs = 8000;
-constexpr int MaxNesting = 4;
 constexpr int MaxRedirects = 5;
 
 }  // namespace
@@ -34,8 +33,21 @@ void PlaylistResolver::start(const MediaAddress& playlist, Mode mode) {
     cancel();
     busy_ = true;
     mode_ = mode;
-    depth_ = 0;
-    step(playlist);
+    current_ = playlist;
+    received_.clear();
+    const quint64 generation = generation_;
+    if (playlist.kind == MediaAddress::Kind::LocalFile) {
+        QMetaObject::invokeMethod(this, [this, playlist, generation] { readLocal(playlist, generation); },
+                                  Qt::QueuedConnection);
+    } else if (playlist.kind == MediaAddress::Kind::Network &&
+               (playlist.url.scheme().compare(u"http", Qt::CaseInsensitive) == 0 ||
+                playlist.url.scheme().compare(u"https", Qt::CaseInsensitive) == 0)) {
+        fetch(playlist);
+    } else {
+        QMetaObject::invokeMethod(this, [this, generation] {
+            if (generation == generation_) finishFailed();
+        }, Qt::QueuedConnection);
+    }
 }
 
 void PlaylistResolver::cancel() {
@@ -52,24 +64,6 @@ void PlaylistResolver::dropReply() {
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
-}
-
-void PlaylistResolver::step(const MediaAddress& playlist) {
-    current_ = playlist;
-    received_.clear();
-    const quint64 generation = generation_;
-    if (playlist.kind == MediaAddress::Kind::LocalFile) {
-        QMetaObject::invokeMethod(this, [this, playlist, generation] { readLocal(playlist, generation); },
-                                  Qt::QueuedConnection);
-    } else if (playlist.kind == MediaAddress::Kind::Network &&
-               (playlist.url.scheme().compare(u"http", Qt::CaseInsensitive) == 0 ||
-                playlist.url.scheme().compare(u"https", Qt::CaseInsensitive) == 0)) {
-        fetch(playlist);
-    } else {
-        QMetaObject::invokeMethod(this, [this, generation] {
-            if (generation == generation_) finishFailed();
-        }, Qt::QueuedConnection);
-    }
 }
 
 void PlaylistResolver::readLocal(const MediaAddress& playlist, quint64 generation) {
@@ -136,20 +130,17 @@ void PlaylistResolver::handleContent(const QByteArray& data, const QByteArray& c
         finishFailed();
         return;
     }
+    QList<MediaAddress> entries;
     for (const QString& entry : parsePlaylist(kind, data)) {
         const MediaAddress address = classifyPlaylistEntry(entry, current_);
-        if (!address.opensSomething()) continue;
-        if (address.playlist != PlaylistKind::None && depth_ < MaxNesting) {
-            ++depth_;
-            mode_ = Mode::ByName;
-            step(address);
-            return;
-        }
-        busy_ = false;
-        emit resolved(address);
+        if (address.opensSomething()) entries << address;
+    }
+    if (entries.isEmpty()) {
+        finishFailed();
         return;
     }
-    finishFailed();
+    busy_ = false;
+    emit entriesRead(entries);
 }
 
 void PlaylistResolver::finishFailed() {

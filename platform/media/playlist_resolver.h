@@ -1,11 +1,12 @@
 #pragma once
-// Turns a playlist file that libmpv does not read (.asx and kin, .wpl, .ram) into the first
-// stream it names. Files on this machine are read directly; files on the network are fetched
-// asynchronously with a bounded size and time, so the GUI thread never waits. A playlist that
-// names another playlist is followed a few levels deep.
+// Reads a playlist file that libmpv does not read itself (.asx and kin, .wpl, .ram) into the
+// addresses it names, in their order. Files on this machine are read directly; files on the
+// network are fetched asynchronously with a bounded size and time, so the GUI thread never waits.
+// Trying the entries, and following a playlist that names another, is the caller's part.
 #include "media/media_address.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -26,18 +27,19 @@ public:
     explicit PlaylistResolver(QObject* parent = nullptr);
     ~PlaylistResolver() override;
 
-    // Starts over with `playlist`, dropping any resolution in progress. The answer always comes
-    // later, from the event loop, as resolved() or failed().
+    // Starts over with `playlist`, dropping any reading in progress. The answer always comes
+    // later, from the event loop, as entriesRead() (never empty) or failed().
     void start(const MediaAddress& playlist, Mode mode);
     void cancel();
     bool busy() const { return busy_; }
 
 signals:
-    void resolved(const media::MediaAddress& entry);
+    // The entries that open something, in the playlist's order; relative ones resolved, and
+    // none that a playlist from the network may not name (a file of this machine).
+    void entriesRead(const QList<media::MediaAddress>& entries);
     void failed();
 
 private:
-    void step(const MediaAddress& playlist);
     void readLocal(const MediaAddress& playlist, quint64 generation);
     void fetch(const MediaAddress& playlist);
     void onReadyRead();
@@ -55,7 +57,6 @@ private:
     QByteArray received_;
     MediaAddress current_;
     Mode mode_ = Mode::ByName;
-    int depth_ = 0;
     quint64 generation_ = 0;
     bool busy_ = false;
 };

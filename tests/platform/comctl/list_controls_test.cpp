@@ -4,13 +4,19 @@
 #include "comctl/dir_listbox.h"
 #include "comctl/drive_listbox.h"
 #include "comctl/file_listbox.h"
+#include "comctl/folder_path.h"
 #include "fake_machine.h"
+#include "runtime/file_names.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -199,6 +205,54 @@ void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
+}
+
+// Old song collections hold names that are not UTF-8 (a Latin-1 "caf\xe9.mp3"). The lists show
+// them with the replacement character, and the name a list gives back opens the very file or
+// folder by its real bytes.
+TEST_F(ComctlTest, NamesThatAreNotUtf8AreListedAndOpenByTheirBytes) {
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    const auto create = [&](const QByteArray& name) {
+        const int fd = ::open((root + "/" + name).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << name.toStdString();
+        ::close(fd);
+    };
+    create("bad\xff\xfe.mp3");
+    create("caf\xe9.mp3");
+    create("good.mp3");
+    ASSERT_EQ(::mkdir((root + "/bad\xff" "dir").constData(), 0755), 0);
+    create("bad\xff" "dir/inner.mp3");
+    const QString replacement(QChar::ReplacementCharacter);
+
+    auto& window = forms::the<Lists>();
+    window.file.setPath(dir.path());
+    ASSERT_EQ(window.file.ListCount(), 3);
+    QStringList shown;
+    for (int i = 0; i < window.file.ListCount(); ++i) shown << rt::displayFileName(window.file.List(i));
+    EXPECT_EQ(shown, (QStringList{"bad" + replacement + replacement + ".mp3", "caf" + replacement + ".mp3", "good.mp3"}));
+    auto* list = static_cast<QListWidget*>(window.file.widget());
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "caf" + replacement + ".mp3");
+    EXPECT_EQ(rt::encodeFileName(comctl::joinPath(window.file.Path(), window.file.List(1))), root + "/caf\xe9.mp3");
+
+    // The Add Files road: the full name selects the file, and the name read back is the file's.
+    const QString cafe = rt::decodeFileName(root + "/caf\xe9.mp3");
+    window.file.setFileName(cafe);
+    EXPECT_EQ(window.file.FileName(), window.file.List(1));
+    const QByteArray chosen = rt::encodeFileName(comctl::joinPath(window.file.Path(), window.file.FileName()));
+    const int fd = ::open(chosen.constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    if (fd >= 0) ::close(fd);
+
+    // The folder list shows the folder, opens it, and the file list follows it there.
+    window.Dir1.setPath(dir.path());
+    ASSERT_EQ(window.Dir1.ListCount(), 1);
+    EXPECT_EQ(rt::displayFileName(window.Dir1.List(0)), rt::displayFileName(dir.path()) + "/bad" + replacement + "dir");
+    window.Dir1.setPath(window.Dir1.List(0));
+    EXPECT_EQ(rt::encodeFileName(window.Dir1.Path()), root + "/bad\xff" "dir");
+    window.file.setPath(window.Dir1.Path());
+    EXPECT_EQ(entries(window.file), QStringList{"inner.mp3"});
 }
 
 TEST_F(ComctlTest, TheFolderListOpensFoldersByCodeAndByDoubleClick) {

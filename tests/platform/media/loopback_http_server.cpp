@@ -152,6 +152,10 @@ void LoopbackHttpServer::serve(int socket) {
 }
 
 void LoopbackHttpServer::sendRoute(int socket, const std::string&, const HttpRoute& route) {
+    if (route.endlessHeaderLine) {
+        sendEndlessHeaderLine(socket, route.bytesPerSecond);
+        return;
+    }
     std::string head = "HTTP/1.0 " + std::to_string(route.status) + " " + reasonOf(route.status) + "\r\n";
     head += "Content-Type: " + route.contentType.toStdString() + "\r\n";
     if (!route.endless) head += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
@@ -176,6 +180,16 @@ void LoopbackHttpServer::sendRoute(int socket, const std::string&, const HttpRou
             sent += chunk;
             offset = (offset + chunk) % route.body.size();
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(PollMs));
+    }
+}
+
+void LoopbackHttpServer::sendEndlessHeaderLine(int socket, int bytesPerSecond) {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nX-Endless: ";
+    if (!sendAll(socket, head.data(), head.size(), stopping_)) return;
+    const std::string chunk(static_cast<size_t>(std::max(1, bytesPerSecond * PollMs / 1000)), 'a');
+    while (!stopping_ && !peerClosed(socket)) {
+        if (!sendAll(socket, chunk.data(), chunk.size(), stopping_)) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(PollMs));
     }
 }

@@ -27,6 +27,9 @@ struct HttpRoute {
     int burstBytes = 32000;
     // >= 0: after this many bytes the server sends nothing more but keeps the connection open.
     qint64 stallAfterBytes = -1;
+    // A hostile server: its status line, then one header line that never ends, paced at
+    // `bytesPerSecond`, for as long as the client reads.
+    bool endlessHeaderLine = false;
 };
 
 class LoopbackHttpServer {
@@ -47,6 +50,7 @@ private:
     void acceptLoop();
     void serve(int socket);
     void sendRoute(int socket, const std::string& key, const HttpRoute& route);
+    void sendEndlessHeaderLine(int socket, int bytesPerSecond);
 
     int listener_ = -1;
     uint16_t port_ = 0;
