@@ -2,6 +2,7 @@
 //   comctl_gallery out.png
 #include "comctl/comctl.h"
 #include "forms/forms.h"
+#include "runtime/file_names.h"
 
 #include <QApplication>
 #include <QFont>
@@ -79,6 +80,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     auto& window = forms::the<Gallery>();
+    // A folder of one's own for the folder and file lists (names that are not UTF-8, say).
+    if (argc > 2) {
+        const QString folder = rt::decodeFileName(QByteArray(argv[2]));
+        window.Dir1.setPath(folder);
+        window.file.setPath(folder);
+    }
     window.Show();
     QApplication::processEvents();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("comctl_gallery.png");
