@@ -310,7 +310,8 @@ TEST_F(MediaPlayerTest, ALocalPlaylistPlaysItsFirstFile) {
     MediaPlayer player;
     player.setFileName(dir.filePath("songs.wpl"));
     EXPECT_EQ(player.PlayState(), mpWaiting);
-    EXPECT_TRUE(waitFor([&] { return player.PlayState() == mpPlaying; }));
+    // Read asynchronously: the duration may come a moment after the sound.
+    EXPECT_TRUE(waitFor([&] { return player.PlayState() == mpPlaying && player.Duration() > 0; }));
     EXPECT_NEAR(player.Duration(), 3.0, 0.1);
 }
 
