@@ -81,6 +81,7 @@ void Form::Show() {
     std::vector<QWidget*> tabOrder;
     collectTabOrder(*this, tabOrder);
     for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    if (iconPending_) pushIcon();
 
     if (windowState_ == StateMinimized)
         widget_->showMinimized();
@@ -119,7 +120,16 @@ void Form::setCaption(const QString& caption) {
 
 void Form::setIcon(const forms::Picture& icon) {
     icon_ = icon;
-    widget_->setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon.pixmap()));
+    // A hidden window's icon is nobody's to see: Icon() answers the new one at once, and the
+    // desktop gets it when the window shows. Windows whose icon is animated hidden would else
+    // hand the window system a new icon on every tick.
+    iconPending_ = true;
+    if (widget_->isVisible()) pushIcon();
+}
+
+void Form::pushIcon() {
+    widget_->setWindowIcon(icon_.isNull() ? QIcon() : QIcon(icon_.pixmap()));
+    iconPending_ = false;
 }
 
 void Form::setPicture(const forms::Picture& picture) {

@@ -174,10 +174,12 @@ private:
     void placeForFirstShow();
     void stateChangedByDesktop();
     void closeRequested(QEvent* event);
+    void pushIcon();
 
     HostWidget* widget_;
     QString caption_;
     forms::Picture icon_;
+    bool iconPending_ = false;       // icon_ not yet handed to the desktop (set while hidden)
     rt::OleColor backColor_ = 0x8000000F;
     rt::OleColor foreColor_ = 0x80000012;
     forms::Font font_;

@@ -40,6 +40,35 @@ TEST_F(FormsTest, ReadingAWindowsIconLoadsItOnceAndLeavesItHidden) {
     EXPECT_EQ(iconWindowLoads, 1);
 }
 
+QPixmap filled(Qt::GlobalColor colour) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+QColor desktopIconColour(const forms::Form& window) {
+    return window.widget()->windowIcon().pixmap(32, 32).toImage().pixelColor(3, 3);
+}
+
+TEST_F(FormsTest, AHiddenWindowsIconIsCurrentAtOnceAndReachesTheDesktopWhenItShows) {
+    auto& window = forms::the<IconWindow>();
+    window.Show();
+    EXPECT_EQ(desktopIconColour(window), QColor(Qt::yellow));
+
+    // While hidden, every new icon is the window's at once, but the desktop gets none of them.
+    window.Hide();
+    window.setIcon(filled(Qt::red));
+    window.setIcon(filled(Qt::blue));
+    EXPECT_EQ(window.Icon().image().pixelColor(3, 3), QColor(Qt::blue));
+    EXPECT_EQ(desktopIconColour(window), QColor(Qt::yellow));
+
+    window.Show();
+    EXPECT_EQ(desktopIconColour(window), QColor(Qt::blue));
+    // A shown window hands each new icon on at once.
+    window.setIcon(filled(Qt::green));
+    EXPECT_EQ(desktopIconColour(window), QColor(Qt::green));
+}
+
 // A window whose label unloads it from its own Click, then keeps using its members.
 class SelfUnloader : public forms::Form {
 public:
