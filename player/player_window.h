@@ -13,10 +13,15 @@
 #include "comctl/common_dialog.h"
 #include "comctl/imagelist.h"
 #include "forms/forms.h"
+#include "icon_animation/icon_animation.h"
+#include "links/hot_spot_links.h"
 #include "media/media_controls.h"
 #include "player_window_switches.h"
 #include "size_animation.h"
 #include "sylvane_slider.h"
+#include "transport/transport_buttons.h"
+#include "transport/transport_shortcuts.h"
+#include "tray/tray_icon.h"
 #include "volume/player_volume.h"
 #include "zzslider/zzSlider.h"
 
@@ -163,6 +168,11 @@ public:
     WindowSizeAnimation sizeAnimation{*this};
     PlayerVolume volume{*this};
     MixerPanel mixer{f1, ctrlled};
+    TransportButtons transportButtons{*this};
+    TransportShortcuts transportShortcuts{*this};
+    TrayIcon trayIcon{*this, mnusystray, mnuRestore, mnuExit, traySwitchesOf(switches)};
+    HotSpotLinks hotSpotLinks{*this};
+    IconAnimation iconAnimation{*this};
 
 private:
     void storeLook();

@@ -4,7 +4,9 @@
 // `player`, the status holders and poll (`stss`, `sts`, `cptn`), the played time `time` and the
 // hot spots back to the region chooser (`ma`, `fm`). Each station window (station/) is this
 // class with its switches and its station buttons.
+#include "links/chooser_links.h"
 #include "player_window.h"
+#include "transport/station_transport.h"
 
 class StationWindow : public PlayerWindow {
 public:
@@ -27,5 +29,14 @@ public:
 protected:
     explicit StationWindow(const PlayerWindowSwitches& windowSwitches);
 
+    // The transport clicks of a station window: previous, play and next point to the station
+    // list, stop stops the stream; `pausel` is disabled and does nothing.
+    void play_Click() override { transport.next_Click(); }
+    void next_Click() override { transport.next_Click(); }
+    void previous_Click() override { transport.next_Click(); }
+    void stop_Click() override { transport.stop_Click(); }
+
     // --- components of the station windows (members added below by each component's issue) ---
+    StationTransport transport{*this};
+    ChooserLinks chooserLinks{*this};
 };

@@ -1,0 +1,27 @@
+#include "transport/station_transport.h"
+
+#include "forms/dispatch.h"
+#include "forms/msgbox.h"
+#include "station_window.h"
+
+namespace {
+
+// The widest a window counts as narrow (the narrowing run stops at or below it).
+constexpr double NarrowWidth = 12885;
+
+}  // namespace
+
+void StationTransport::next_Click() {
+    forms::MsgBox("Please click Requried Channels", 0);
+    // The widening starts once the box is closed.
+    if (window_.Width() <= NarrowWidth) forms::raiseEvent(&window_, window_.Label1.Click);
+}
+
+void StationTransport::stop_Click() {
+    window_.player.controls().stop();
+    window_.pstate.Stop();
+    // Parks the title marquee (until the marquee component offers its own call for it).
+    window_.scr1.setEnabled(false);
+    window_.scr2.setEnabled(false);
+    window_.fName.setLeft(10320);
+}
