@@ -2,6 +2,7 @@
 """What reaches the PulseAudio null sink, heard at its monitor with parec.
 
   sink_sound.py heard SECONDS          exit 0 once the sink carries sound within SECONDS
+  sink_sound.py peak SECONDS           prints the loudest sample over SECONDS (0 to 32767)
   sink_sound.py time-to-sound CMD...  starts CMD and prints the seconds from its start to the
                                       first sound at the sink (CMD is left running; its pid is
                                       printed on the second line)
@@ -32,10 +33,26 @@ def wait_for_sound(recorder, deadline):
     return False
 
 
+def peak(recorder, seconds):
+    loudest = 0
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        data = recorder.stdout.read(CHUNK)
+        if not data:
+            break
+        samples = array.array("h", data[: len(data) // 2 * 2])
+        if samples:
+            loudest = max(loudest, max(abs(s) for s in samples))
+    return loudest
+
+
 def main():
     mode = sys.argv[1]
     recorder = listen()
     try:
+        if mode == "peak":
+            print(peak(recorder, float(sys.argv[2])))
+            return 0
         if mode == "heard":
             return 0 if wait_for_sound(recorder, time.monotonic() + float(sys.argv[2])) else 1
         started = time.monotonic()

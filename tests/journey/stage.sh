@@ -77,8 +77,8 @@ make_home() {
   "$bin/regsvr" "$bin/Sylvane.ocx" >"$work/regsvr.log" 2>&1 || { cat "$work/regsvr.log"; return 1; }
 }
 
-# A streaming server on loopback port 8000 with one mount, /tamil.mp3, fed by ffmpeg with an
-# endless tone. The server will not run as root, so it drops to nobody, who needs to write its
+# A streaming server on loopback port 8000 with one mount, /tamil.mp3, also answered at "/" (as
+# a station whose address ends at its port asks), fed by ffmpeg with an endless tone. The server will not run as root, so it drops to nobody, who needs to write its
 # log folder.
 start_stream_server() {
   local folder=$work/icecast
@@ -93,7 +93,8 @@ start_stream_server() {
   <hostname>127.0.0.1</hostname>
   <listen-socket><port>8000</port><bind-address>127.0.0.1</bind-address></listen-socket>
   <paths><basedir>/usr/share/icecast2</basedir><logdir>$folder/log</logdir>
-    <webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</adminroot></paths>
+    <webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</adminroot>
+    <alias source="/" destination="/tamil.mp3"/></paths>
   <logging><errorlog>error.log</errorlog><loglevel>2</loglevel></logging>
   <security><chroot>0</chroot><changeowner><user>nobody</user><group>nogroup</group></changeowner></security>
 </icecast>
