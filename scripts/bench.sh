@@ -32,37 +32,42 @@ end_program() { kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; progra
 now() { date +%s.%N; }
 seconds_since() { "$python" -c "import sys; print(f'{float(sys.argv[2]) - float(sys.argv[1]):.2f}')" "$1" "$(now)"; }
 
-# Processor time of a process's threads in clock ticks, split into libmpv's threads (named by
-# libmpv as mpv/... , or its decoder and output threads) and the program's own.
-cpu_ticks() {
-  local own=0 mpv=0 task comm fields
+window_id_wide() { local size; size=$(size_of "$1") && ((${size%x*} >= 1250)); }
+
+# thread_ticks PID: "TID NAME TICKS" a line, for the busiest threads' names after a run.
+thread_ticks() {
+  local task fields comm
   for task in /proc/"$1"/task/*; do
-    comm=$(cat "$task/comm" 2>/dev/null) || continue
-    fields=$(sed 's/.*) //' "$task/stat" 2>/dev/null) || continue
-    set -- $fields
-    case $comm in
-      mpv*|demux*|ao*|vo*|dec*|ffmpeg*|av:*|"pulse"*) mpv=$((mpv + ${12} + ${13})) ;;
-      *) own=$((own + ${12} + ${13})) ;;
-    esac
+    comm=$(tr ' ' _ <"$task/comm" 2>/dev/null) || continue
+    fields=($(sed 's/.*) //' "$task/stat" 2>/dev/null)) || continue
+    echo "${task##*/} $comm $((fields[11] + fields[12]))"
   done
-  echo "$own $mpv"
 }
 
-# cpu_share PID SECONDS: "OWN% MPV%" of one core over the period.
-cpu_share() {
-  local before after hz
-  hz=$(getconf CLK_TCK)
-  before=($(cpu_ticks "$1"))
-  sleep "$2"
-  after=($(cpu_ticks "$1"))
-  "$python" -c "import sys; a=[int(x) for x in sys.argv[1:5]]; hz, s = int(sys.argv[5]), float(sys.argv[6])
-print(f'{100*(a[2]-a[0])/hz/s:.2f} {100*(a[3]-a[1])/hz/s:.2f}')" \
-    "${before[0]}" "${before[1]}" "${after[0]}" "${after[1]}" "$hz" "$2"
+# thread_shares BEFORE AFTER SECONDS: the program's own threads' share of one core, libmpv's
+# (its mpv/... threads, ffmpeg's decoder threads and the PulseAudio client thread its audio
+# output runs), and the five busiest threads by name.
+thread_shares() {
+  "$python" - "$1" "$2" "$3" "$(getconf CLK_TCK)" <<'PY'
+import sys
+def load(path):
+    return {f"{t} {n}": int(k) for t, n, k in (line.split() for line in open(path))}
+before, after = load(sys.argv[1]), load(sys.argv[2])
+seconds, hz = float(sys.argv[3]), int(sys.argv[4])
+used = sorted(((after[key] - before.get(key, 0), key) for key in after), reverse=True)
+share = lambda ticks: 100 * ticks / hz / seconds
+def of_libmpv(name):
+    return name.startswith(("mpv/", "av:", "threaded-ml", "ffmpeg", "demux", "dec", "ao", "vo"))
+mpv = sum(t for t, key in used if of_libmpv(key.split()[1]))
+own = sum(t for t, key in used) - mpv
+print(f"{share(own):.2f} {share(mpv):.2f}")
+print(", ".join(f"{key.split()[1]} {share(t):.1f} %" for t, key in used[:5]))
+PY
 }
 
 rss_mb() { awk '/VmRSS/ { printf "%.0f", $2 / 1024 }' /proc/"$1"/status; }
 
-private_network www.wikipedia.org >/dev/null
+private_network www.wikipedia.org jey.stations.invalid >/dev/null
 start_display && start_sound && make_home || { echo "the stage did not come up" >&2; exit 1; }
 start_stream_server || { echo "the streaming server did not come up" >&2; exit 1; }
 
@@ -79,8 +84,8 @@ for run in 1 2 3; do
 done
 echo "start to the MP3 window offline:   ${offline[*]} s        (budget 5.5 s)"
 
-# 2. The mpv command line on the loopback stream, from its start to sound at the null sink.
-mpv_args=(mpv --no-config --no-video --ao=pulse --audio-device=pulse/nullsink --really-quiet http://127.0.0.1:8000/tamil.mp3)
+# 2. The mpv command line on the station's loopback stream, from its start to sound at the null sink.
+mpv_args=(mpv --no-config --no-video --ao=pulse --audio-device=pulse/nullsink --really-quiet http://jey.stations.invalid:8000/)
 if command -v mpv >/dev/null; then
   for run in 1 2 3; do
     result=$("$python" "$here/sink_sound.py" time-to-sound "${mpv_args[@]}") || { echo "mpv made no sound" >&2; exit 1; }
@@ -90,10 +95,9 @@ if command -v mpv >/dev/null; then
   done
   echo "mpv command line to audio:         ${mpv_times[*]} s"
 fi
-echo "station click to audio:            not measured: the station windows' buttons do not play yet"
-
-# 3. The program online with the Tamil window open (the only player window a user reaches from
-# the chooser so far), idle for 30 s: its own threads apart from libmpv's.
+# 3. The program online with the Tamil window open (the only player window reached here), a
+# station clicked: the time to its sound, then 30 s of playing with nobody touching anything,
+# the program's own threads apart from libmpv's.
 mkdir -p "$work/site"
 "$python" -m http.server 80 --bind 127.0.0.1 --directory "$work/site" >/dev/null 2>&1 &
 remember $!
@@ -101,9 +105,23 @@ start_program
 wait_for 30 "region chooser" window_sized TUNEWELL 529x429 >/dev/null || { echo "no chooser" >&2; exit 1; }
 click_twips "$(window_sized TUNEWELL 529x429)" 4327 4147
 wait_for 30 "Tamil window" window_at_least FM 800 250 >/dev/null || { echo "no Tamil window" >&2; exit 1; }
+tamil=$(window_at_least FM 800 250)
+click_twips "$tamil" 11647 3067   # widen, to uncover the stations
+wait_for 60 "wide Tamil window" window_id_wide "$tamil" >/dev/null || { echo "the window did not widen" >&2; exit 1; }
+# The station "Jey", served by the loopback streaming server.
+if result=$("$python" "$here/sink_sound.py" time-to-sound \
+  xdotool mousemove --window "$tamil" $((15910 / 15)) $((300 / 15)) click 1); then
+  echo "station click to audio:            $(head -n1 <<<"$result") s        (budget 1.2 x mpv)"
+else
+  echo "station click to audio:            not measured: no sound within 60 s of the click"
+fi
 sleep 3
-read -r own mpv_share < <(cpu_share "$program" 30)
-echo "idle, Tamil window loaded (30 s):  ${own} % of one core own threads, ${mpv_share} % libmpv   (budget 5 %)"
+thread_ticks "$program" >"$work/threads-before"
+sleep 30
+thread_ticks "$program" >"$work/threads-after"
+{ read -r own mpv_share; read -r busiest; } < <(thread_shares "$work/threads-before" "$work/threads-after" 30)
+echo "idle, Tamil window (30 s):          ${own} % of one core own threads, ${mpv_share} % libmpv   (budget 5 %)"
+echo "   busiest threads: $busiest"
 echo "resident memory, Tamil window:     $(rss_mb "$program") MB      (budget 150 MB)"
 end_program
 

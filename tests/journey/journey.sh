@@ -26,7 +26,7 @@ finish() {
   [ -n "$program" ] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
   stop_stage
   # The files stay for a look when the run failed.
-  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "journey files kept in $work" >&2; fi
+  if [ "$status" -eq 0 ] && [ -z "${JOURNEY_KEEP:-}" ]; then rm -rf "$work"; else echo "journey files kept in $work" >&2; fi
   exit "$status"
 }
 trap finish EXIT
@@ -53,7 +53,15 @@ start_program() {
   program=$!
 }
 
-program_gone() { ! kill -0 "$program" 2>/dev/null; }
+# Reaps the program once it has ended, keeping its exit status.
+program_status=
+program_gone() {
+  kill -0 "$program" 2>/dev/null && return 1
+  wait "$program"
+  program_status=$?
+  program=
+}
+ended_with() { [ "$program_status" = "$1" ]; }
 
 # Sizes in pixels of the windows as the user first sees them.
 SplashSize=509x381
