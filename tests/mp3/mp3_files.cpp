@@ -42,6 +42,13 @@ bool runProgram(const QString& program, const QStringList& arguments) {
     return finished && process.exitCode() == 0;
 }
 
+bool encodeTone(const QString& path, int seconds) {
+    return runProgram(QStringLiteral("ffmpeg"),
+                      {"-v", "error", "-y", "-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+                       "-ar", "32000", "-ac", "1", "-c:a", "libmp3lame", "-b:a", "32k", "-write_xing", "0",
+                       "-id3v2_version", "0", path});
+}
+
 QString TempFolder::write(const QString& name, const QByteArray& bytes) const {
     const QString file = path(name);
     QFile out(file);

@@ -27,6 +27,10 @@ bool haveProgram(const char* name);
 // Fails the current test (and returns false) when the program does not exit with 0.
 bool runProgram(const QString& program, const QStringList& arguments);
 
+// Encodes `seconds` of a tone into an MP3 file at `path` (MPEG-1 Layer III, 32 kbit/s mono at
+// 32 kHz: small and quick to make, no tag of any kind); false when the encoder failed.
+bool encodeTone(const QString& path, int seconds);
+
 class TempFolder : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir_.filePath(name); }

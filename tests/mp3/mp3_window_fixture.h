@@ -1,0 +1,70 @@
+#pragma once
+// Every case of the MP3 player's windows starts and ends with no window loaded, the program's
+// folder at the built program's (its pictures), sound going to libmpv's null output, message boxes
+// and End caught, the open dialog and the drive scan on their real sources, and a temporary
+// folder for the songs.
+#include "comctl/common_dialog.h"
+#include "comctl/drives_testing.h"
+#include "forms/forms.h"
+#include "media/mpv_options.h"
+#include "mp3_files.h"
+#include "runtime/program.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+class Mp3WindowTest : public mp3test::TempFolder {
+protected:
+    void SetUp() override {
+        rt::setAppPath(TUNEWELL_BIN_DIR);
+        media::setAudioOutputForTests("null");
+        ASSERT_TRUE(mp3test::haveProgram("ffmpeg")) << "ffmpeg is part of the set-up";
+    }
+
+    void TearDown() override {
+        forms::destroyAllWindows();
+        comctl::setOpenDialogResponder({});
+        comctl::setDriveSources({});
+        media::setAudioOutputForTests({});
+        QCoreApplication::processEvents();
+    }
+
+    // A song of `seconds` in the case's folder (made once per name).
+    QString song(const QString& name, int seconds = 3) {
+        const QString file = path(name);
+        if (!QFile::exists(file)) {
+            EXPECT_TRUE(mp3test::encodeTone(file, seconds));
+        }
+        return file;
+    }
+
+    // The song with an ID3v1 tag appended.
+    QString taggedSong(const QString& name, const QByteArray& trailer, int seconds = 3) {
+        const QString file = song(name, seconds);
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::Append));
+        out.write(trailer);
+        return file;
+    }
+
+    // Runs the event loop until `done` holds; false after `seconds` (a bound against hangs only).
+    template <typename Predicate>
+    static bool waitFor(Predicate done, int seconds = 20) {
+        QDeadlineTimer deadline(seconds * 1000);
+        while (!done()) {
+            if (deadline.hasExpired()) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(2);
+        }
+        return true;
+    }
+
+    testing_support::MsgBoxRecorder boxes;
+    testing_support::EndCatcher end;
+};
+
+using testing_support::errorOf;

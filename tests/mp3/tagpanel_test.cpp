@@ -1,0 +1,263 @@
+// The tag panel on real MP3 files that a real player holds: the loader fills the fields from the
+// file's ID3v1 tag, Save writes them back only while the player holds a file it is not stopped
+// on, Cancel and Clear leave the fields alone, and a station window's panel does nothing.
+#include "TagPanel.h"
+#include "media/media_controls.h"
+#include "mp3_window_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+// A window that hosts the panel as the player windows do: the frame, the hidden loader button
+// and the older media player in the hidden frame.
+class TagHost : public forms::Form {
+public:
+    forms::Frame Frame3{this, {.left = 0, .top = 3360, .width = 6855, .height = 1455}, "Invisibles"};
+    forms::CommandButton Command5{&Frame3, {.left = 120, .top = 240, .width = 975, .height = 375}, "Command5"};
+    media::MediaPlayerControl player{&Frame3, {.left = 1200, .top = 240, .width = 975, .height = 375}};
+    forms::Frame Frame2{this, {.left = 0, .top = 0, .width = 6855, .height = 3255}, "File Info"};
+    TagPanel tagPanel{Frame2, Command5};
+
+    TagHost() {
+        setClientSize(6855, 3255);
+        Frame3.setVisible(false);
+        Frame2.setBackColor(0x404040);
+        player.setVolume(-600);
+        tagPanel.attachPlayer(player);
+    }
+};
+
+// Windows-1252 texts: "é" is byte E9, "€" byte 80.
+const QByteArray TaggedTrailer = mp3test::trailer("Caf\xE9 Song", "Ilaiyaraaja", "Best \x80 Hits", "1987",
+                                                  "Side A", 17);
+
+class TagPanelTest : public Mp3WindowTest {
+protected:
+    TagHost& host() { return forms::the<TagHost>(); }
+    TagPanel& panel() { return host().tagPanel; }
+
+    // What the user does: have the player hold the file, then the window loads the panel.
+    // False when the player never played the file.
+    [[nodiscard]] bool loadPlaying(const QString& file) {
+        host().player.setFileName(file);
+        // A loaded machine may take longer than the player waits for a file to open.
+        if (!waitFor([this] { return host().player.PlayState() == media::mpPlaying; })) return false;
+        host().Command5.setValue(true);
+        return true;
+    }
+
+    std::vector<QString> fieldTexts() {
+        TagPanel& p = panel();
+        return {p.txtTitle.Text(), p.txtArtist.Text(), p.txtAlbum.Text(), p.txtYear.Text(), p.txtComment.Text()};
+    }
+
+    std::vector<QString> shownBoxes() const {
+        std::vector<QString> prompts;
+        for (const auto& call : boxes.calls()) prompts.push_back(call.prompt);
+        return prompts;
+    }
+};
+
+TEST_F(TagPanelTest, ATaggedFileFillsEveryFieldAndSelectsItsGenre) {
+    const QString file = taggedSong("tagged.mp3", TaggedTrailer);
+    ASSERT_TRUE(loadPlaying(file));
+
+    TagPanel& p = panel();
+    EXPECT_EQ(p.txtFilename.Text(), file);
+    EXPECT_EQ(fieldTexts(), (std::vector<QString>{QString::fromUtf8("Café Song"), "Ilaiyaraaja",
+                                                  QString::fromUtf8("Best € Hits"), "1987", "Side A"}));
+    EXPECT_EQ(p.cboGenre.ListCount(), 148);
+    EXPECT_EQ(p.cboGenre.ListIndex(), 17);
+    EXPECT_EQ(p.cboGenre.Text(), "Rock");
+    EXPECT_EQ(p.lblInfo.Caption(), p.tagObject().InfoString());
+    EXPECT_TRUE(p.lblInfo.Caption().startsWith(QStringLiteral("Size: %1 bytes").arg(QFile(file).size())));
+    EXPECT_TRUE(p.lblInfo.Caption().contains("32000hz")) << p.lblInfo.Caption().toStdString();
+}
+
+TEST_F(TagPanelTest, AnUntaggedFileSelectsTheFirstGenreKeepsTheTextsAndShowsItsOwnFacts) {
+    ASSERT_TRUE(loadPlaying(taggedSong("tagged.mp3", TaggedTrailer, 3)));
+    const std::vector<QString> before = fieldTexts();
+    const QString untagged = song("plain.mp3", 5);
+    ASSERT_TRUE(loadPlaying(untagged));
+
+    TagPanel& p = panel();
+    EXPECT_EQ(p.txtFilename.Text(), untagged);
+    EXPECT_EQ(fieldTexts(), before);
+    EXPECT_EQ(p.cboGenre.ListIndex(), 0);
+    EXPECT_TRUE(p.lblInfo.Caption().startsWith(QStringLiteral("Size: %1 bytes").arg(QFile(untagged).size())));
+    EXPECT_TRUE(p.lblInfo.Caption().contains("Length: 5 seconds")) << p.lblInfo.Caption().toStdString();
+}
+
+// The MP3 window's stop leaves the player without a file; a load then has an empty path.
+TEST_F(TagPanelTest, ALoadWithoutAFileKeepsTheTextsAndTheFacts) {
+    ASSERT_TRUE(loadPlaying(taggedSong("tagged.mp3", TaggedTrailer)));
+    const std::vector<QString> texts = fieldTexts();
+    const QString info = panel().lblInfo.Caption();
+
+    host().player.Stop();
+    host().player.setFileName("");
+    host().Command5.setValue(true);
+
+    EXPECT_EQ(panel().txtFilename.Text(), "");
+    EXPECT_EQ(fieldTexts(), texts);
+    EXPECT_EQ(panel().lblInfo.Caption(), info);
+}
+
+TEST_F(TagPanelTest, SaveAppendsATagToAnUntaggedFileWhilePlayingOrPaused) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        const QString file = song(paused ? "paused.mp3" : "playing.mp3");
+        const QByteArray audio = read(file);
+        ASSERT_TRUE(loadPlaying(file));
+        if (paused) host().player.Pause();
+
+        TagPanel& p = panel();
+        p.txtTitle.setText(QString::fromUtf8("Nee Partha Parvai ♪"));   // ♪ is not in Windows-1252: "?"
+        p.txtArtist.setText("Hariharan");
+        p.txtAlbum.setText("Hey Ram");
+        p.txtYear.setText("2000");
+        p.txtComment.setText("live");
+        p.cboGenre.setListIndex(24);
+        const size_t shown = boxes.calls().size();
+        p.cmdsave_Click();
+
+        const QByteArray bytes = read(file);
+        ASSERT_EQ(bytes.size(), audio.size() + 128);
+        EXPECT_EQ(bytes.left(audio.size()), audio);
+        EXPECT_EQ(bytes.mid(audio.size()),
+                  mp3test::trailer("Nee Partha Parvai ?", "Hariharan", "Hey Ram", "2000", "live", 24));
+        ASSERT_EQ(boxes.calls().size(), shown + 1);
+        EXPECT_EQ(boxes.calls().back().prompt, "Tag Saved Success Fully");
+        EXPECT_EQ(boxes.calls().back().flags, 0);
+        EXPECT_EQ(boxes.calls().back().caption, "TUNEWELL");
+    }
+}
+
+TEST_F(TagPanelTest, SaveDoesNothingWhenStoppedClosedOrTheFileIsReadOnly) {
+    const QString file = taggedSong("tagged.mp3", TaggedTrailer);
+    const QByteArray original = read(file);
+
+    const struct {
+        const char* name;
+        void (*prepare)(TagHost&, const QString&);
+    } cases[] = {
+        {"stopped", [](TagHost& h, const QString&) { h.player.Stop(); }},
+        {"closed", [](TagHost& h, const QString&) { h.player.setFileName(""); }},
+        {"read-only", [](TagHost&, const QString& f) { QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadUser); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(loadPlaying(file));
+        panel().txtTitle.setText("Edited");
+        c.prepare(host(), file);
+        panel().cmdsave_Click();
+        EXPECT_EQ(read(file), original);
+        EXPECT_TRUE(boxes.calls().empty());
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+TEST_F(TagPanelTest, CancelSaysTagNotSavedAndKeepsTheEdits) {
+    const QString file = taggedSong("tagged.mp3", TaggedTrailer);
+    const QByteArray original = read(file);
+    ASSERT_TRUE(loadPlaying(file));
+    panel().txtTitle.setText("Edited title");
+    panel().cboGenre.setListIndex(3);
+
+    panel().cmdcancel_Click();
+
+    EXPECT_EQ(shownBoxes(), std::vector<QString>{"Tag Not Saved"});
+    EXPECT_EQ(panel().txtTitle.Text(), "Edited title");
+    EXPECT_EQ(panel().cboGenre.ListIndex(), 3);
+    EXPECT_EQ(read(file), original);
+}
+
+TEST_F(TagPanelTest, ClearBlanksTheTagInTheFileAndLeavesTheFields) {
+    const QString file = taggedSong("tagged.mp3", TaggedTrailer);
+    ASSERT_TRUE(loadPlaying(file));
+    const std::vector<QString> texts = fieldTexts();
+    const QString info = panel().lblInfo.Caption();
+
+    panel().cmdremove_Click();
+
+    cIDV3 reread;
+    reread.setFilename(file);
+    EXPECT_TRUE(reread.Title().isEmpty());
+    EXPECT_TRUE(reread.Artist().isEmpty());
+    EXPECT_EQ(fieldTexts(), texts);
+    EXPECT_EQ(panel().lblInfo.Caption(), info);
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+// Save and Clear act on the file the panel loaded last, not on the one the player holds now.
+TEST_F(TagPanelTest, SaveWritesTheFileLoadedLastNotThePlayersNewOne) {
+    const QString loaded = song("loaded.mp3");
+    const QString other = song("other.mp3");
+    const QByteArray otherBytes = read(other);
+    ASSERT_TRUE(loadPlaying(loaded));
+    host().player.setFileName(other);   // Add Files: the player moves on, the panel is not loaded
+    panel().txtTitle.setText("For the loaded one");
+
+    panel().cmdsave_Click();
+
+    EXPECT_EQ(read(other), otherBytes);
+    cIDV3 reread;
+    reread.setFilename(loaded);
+    EXPECT_EQ(reread.Title(), "For the loaded one");
+}
+
+// With no genre selected Save writes the texts and keeps the genre the object has; a Save before
+// any load has no file to write and says nothing. Neither ends the program.
+TEST_F(TagPanelTest, SaveWithNoGenreSelectedWritesTheTextsAndKeepsTheGenre) {
+    const QString file = taggedSong("tagged.mp3", TaggedTrailer);
+    host().player.setFileName(file);
+    ASSERT_TRUE(waitFor([this] { return host().player.PlayState() == media::mpPlaying; }));
+    panel().cmdsave_Click();
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(read(file).right(128), TaggedTrailer);
+
+    host().Command5.setValue(true);
+    panel().cboGenre.setListIndex(-1);
+    panel().txtTitle.setText("New title");
+    panel().cmdsave_Click();
+
+    EXPECT_EQ(shownBoxes(), std::vector<QString>{"Tag Saved Success Fully"});
+    cIDV3 reread;
+    reread.setFilename(file);
+    EXPECT_EQ(reread.Title(), "New title");
+    EXPECT_EQ(reread.Genre(), 17);
+    EXPECT_EQ(end.count(), 0);
+}
+
+TEST_F(TagPanelTest, TheTextBoxesTakeTheTagsFieldLengths) {
+    TagPanel& p = panel();
+    const struct {
+        forms::TextBox* box;
+        int length;
+    } cases[] = {{&p.txtTitle, 30}, {&p.txtArtist, 30}, {&p.txtAlbum, 30}, {&p.txtYear, 4}, {&p.txtComment, 30}};
+    for (const auto& c : cases) {
+        c.box->setText(QString(40, QLatin1Char('x')));
+        EXPECT_EQ(c.box->Text().size(), c.length);
+    }
+}
+
+// A station window: stored texts, buttons off at its Load; a real click on a button is no Click.
+TEST_F(TagPanelTest, AStationWindowsPanelShowsNotAvailableAndItsButtonsDoNotAnswer) {
+    TagPanel& p = panel();
+    host().Show();
+    QTest::mouseClick(p.cmdcancel.widget(), Qt::LeftButton);
+    ASSERT_EQ(shownBoxes(), std::vector<QString>{"Tag Not Saved"}) << "an enabled button answers a click";
+
+    p.storeStationTexts();
+    p.switchButtonsOff();
+    for (comctl::KestrelButton* button : {&p.cmdsave, &p.cmdcancel, &p.cmdremove})
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_FALSE(p.hasTagObject());
+    EXPECT_EQ(p.txtFilename.Text(), "Not Available");
+    EXPECT_EQ(fieldTexts(), (std::vector<QString>{"Not Available", "Not Available", "Not Available", "Not ", "Not Available"}));
+}
+
+}  // namespace
