@@ -15,7 +15,7 @@ void installWindowLinks() {
         .showRegionChooser = [] { forms::the<Mainmap>().Show(); },
         .hideRegionChooser = [] { forms::the<Mainmap>().Hide(); },
         .showMp3Window = [] { forms::the<Mp3>().Show(); },
-        .moveMp3FileList = {},    // the folder chooser and the MP3 window's file list join here
+        .moveMp3FileList = [](const QString& folder) { forms::the<Mp3>().file.setPath(folder); },
         .showNetworkMonitor = [] { forms::the<frmInterfaces>().Show(); },
         .showAbout = [] { forms::the<frmMain>().Show(); },
         .tamilWindowIcon = [] { return forms::the<Tafm>().Icon(); },

@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-#include "Mp3.h"
+#include "navigation.h"
 #include "runtime/errors.h"
 #include "runtime/program.h"
 
@@ -8,10 +8,6 @@ namespace {
 
 constexpr rt::OleColor DarkGrey = 0x404040;
 constexpr rt::OleColor White = 0xFFFFFF;
-
-// The Tamil window's icon, which every window of the program wears; reading it loads that
-// window hidden when it is not loaded yet.
-forms::Picture TamilWindowIcon() { return {}; }
 
 }  // namespace
 
@@ -38,7 +34,8 @@ Form1::Form1() {
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
 
-void Form1::Form_Load() { setIcon(TamilWindowIcon()); }
+// Reading the Tamil window's icon loads that window hidden when it is not loaded yet.
+void Form1::Form_Load() { setIcon(navigation::tamilWindowIcon()); }
 
 // A drive without a medium says so; the drive list keeps the drive just picked and the folder
 // list stays where it was. Any other failure passes in silence.
@@ -54,7 +51,7 @@ void Form1::Drive1_Change() {
 // where it was, and the chooser goes all the same.
 void Form1::cmdOk_Click() {
     try {
-        forms::the<Mp3>().file.setPath(Dir1.Path());
+        navigation::moveMp3FileList(Dir1.Path());
     } catch (const rt::RuntimeError& e) {
         if (e.number() != rt::ErrPathNotFound) throw;
     }

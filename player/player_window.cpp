@@ -178,8 +178,7 @@ void PlayerWindow::StartIconAnimation() {
     IconRising = true;
 }
 
-// Seams: the tag panel fills this in when it joins the window.
-void PlayerWindow::SwitchTagButtonsOff() {}
+void PlayerWindow::SwitchTagButtonsOff() { tagPanel.switchButtonsOff(); }
 
 void PlayerWindow::InitMixerPanel() { mixer.InitMixerPanel(); }
 void PlayerWindow::RefreshPercentBoxes() { mixer.RefreshPercentBoxes(); }

@@ -9,6 +9,7 @@
 // constructed with the window, binds its handlers in its constructor and is called by Load at
 // its step through the named seam functions below.
 #include "MixerPanel.h"
+#include "TagPanel.h"
 #include "com/component_control.h"
 #include "comctl/common_dialog.h"
 #include "comctl/imagelist.h"
@@ -173,6 +174,7 @@ public:
     TrayIcon trayIcon{*this, mnusystray, mnuRestore, mnuExit, traySwitchesOf(switches)};
     HotSpotLinks hotSpotLinks{*this};
     IconAnimation iconAnimation{*this};
+    TagPanel tagPanel{Frame2, Command5};
 
 private:
     void storeLook();

@@ -22,6 +22,16 @@ QString withoutMnemonics(const QString& text) {
     return shown;
 }
 
+// The text with each line break (CR LF as the windows join lines, a bare LF or CR) made the
+// break Qt's text layouts honour.
+QString withLineBreaks(const QString& text) {
+    QString laid = text;
+    laid.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    laid.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    return laid;
+}
+
 }  // namespace
 
 Label::Label(Container* container, const Rect& place) : LightweightControl(container, place) {}
@@ -93,14 +103,14 @@ void Label::fitToText() {
     QRect bounds;
     if (wordWrap_) {
         const int width = std::max(1, pixelRect().width() - border);
-        bounds = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 4), flags, caption_);
+        bounds = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 4), flags, withLineBreaks(caption_));
         bounds.setWidth(width);
     } else {
         // The advance of each line, trailing blanks included ("Jey Fm " is wider than "Jey Fm"),
         // or the ink when a last glyph reaches past its advance (the third dot of "Loading
         // Program..." must not be cut off).
-        const QString shown = useMnemonic_ ? withoutMnemonics(caption_) : caption_;
-        const QStringList lines = shown.split(QLatin1Char('\n'));
+        const QString shown = withLineBreaks(useMnemonic_ ? withoutMnemonics(caption_) : caption_);
+        const QStringList lines = shown.split(QChar::LineSeparator);
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max({widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
@@ -138,14 +148,14 @@ void Label::drawCaption(QPainter& painter, const QRect& area) const {
     const bool wraps = !(autoSize_ && !wordWrap_);
     if (useMnemonic_ && caption_.contains(QLatin1Char('&'))) {
         // The layout cache knows no mnemonics.
-        painter.drawText(area, wraps ? textFlags() : (textFlags() & ~Qt::TextWordWrap), caption_);
+        painter.drawText(area, wraps ? textFlags() : (textFlags() & ~Qt::TextWordWrap), withLineBreaks(caption_));
         return;
     }
     const QString key = caption_ + QChar(0) + qtFont().key() + QChar(0) + QString::number(area.width()) +
                         QChar(0) + QString::number(alignment_) + QChar(wraps ? '1' : '0');
     if (key != laidOutKey_) {
         laidOutKey_ = key;
-        laidOut_ = QStaticText(caption_);
+        laidOut_ = QStaticText(withLineBreaks(caption_));
         laidOut_.setTextFormat(Qt::PlainText);
         laidOut_.setTextWidth(wraps ? area.width() : -1);
         QTextOption option(Qt::Alignment(textFlags() & Qt::AlignHorizontal_Mask));

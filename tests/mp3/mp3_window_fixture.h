@@ -1,14 +1,17 @@
 #pragma once
 // Every case of the MP3 player's windows starts and ends with no window loaded, the program's
-// folder at the built program's (its pictures), sound going to libmpv's null output, message boxes
-// and End caught, the open dialog and the drive scan on their real sources, and a temporary
+// folder at the built program's (its pictures), the real slider library registered, sound going
+// to libmpv's null output, the clock driven by hand, message boxes, End and the navigation
+// entries caught, the open dialog and the drive scan on their real sources, and a temporary
 // folder for the songs.
 #include "comctl/common_dialog.h"
 #include "comctl/drives_testing.h"
 #include "forms/forms.h"
 #include "media/mpv_options.h"
 #include "mp3_files.h"
+#include "navigation_recorder.h"
 #include "runtime/program.h"
+#include "sylvane_registry.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -21,6 +24,7 @@ class Mp3WindowTest : public mp3test::TempFolder {
 protected:
     void SetUp() override {
         rt::setAppPath(TUNEWELL_BIN_DIR);
+        testing_support::registerSylvaneForTests();
         media::setAudioOutputForTests("null");
         ASSERT_TRUE(mp3test::haveProgram("ffmpeg")) << "ffmpeg is part of the set-up";
     }
@@ -63,8 +67,10 @@ protected:
         return true;
     }
 
+    forms::ManualClock clock;
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
+    testing_support::NavigationRecorder windows;
 };
 
 using testing_support::errorOf;

@@ -128,3 +128,44 @@ TEST_F(FormsTest, APaintHandlerThatDrawsIsNotRaisedOverAndOver) {
 }
 
 }  // namespace
+
+// A caption of several lines (CR LF, as the windows join them, or a bare LF) shows one line
+// under the other, in an auto-sized label as in a fixed one.
+class Lines : public forms::Form {
+public:
+    forms::Label fitted{this, {.left = 0, .top = 0, .width = 15, .height = 15}};
+    forms::Label fixed{this, {.left = 1500, .top = 0, .width = 1400, .height = 1400}};
+    Lines() {
+        setBorderStyle(forms::BorderNone);
+        setClientSize(3000, 1500);
+        setBackColor(0);
+        for (forms::Label* label : {&fitted, &fixed}) {
+            label->setBackStyle(forms::BackTransparent);
+            label->setForeColor(0xFFFFFF);
+            label->setFont(forms::Font{.name = "Arial", .size = 12, .bold = true});
+        }
+        fitted.setAutoSize(true);
+    }
+};
+
+TEST_F(FormsTest, ACaptionOfSeveralLinesShowsThemOneUnderTheOther) {
+    auto& window = forms::the<Lines>();
+    window.Show();
+    // Ink in a row of pixels of the label.
+    const auto inkInRow = [&](const forms::Label& label, int y) {
+        const QImage shown = window.widget()->grab().toImage();
+        const QRect r = label.pixelRect();
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shown.pixelColor(x, r.top() + y).lightness() > 128) return true;
+        return false;
+    };
+    for (const char* caption : {"W\r\nW\r\nW", "W\nW\nW"}) {
+        SCOPED_TRACE(caption);
+        for (forms::Label* label : {&window.fitted, &window.fixed}) label->setCaption(caption);
+        const int line = QFontMetrics(window.fitted.qtFont()).height();
+        EXPECT_EQ(window.fitted.pixelRect().height(), 3 * line);
+        EXPECT_LT(window.fitted.pixelRect().width(), 2 * QFontMetrics(window.fitted.qtFont()).horizontalAdvance("WW"));
+        for (forms::Label* label : {&window.fitted, &window.fixed})
+            for (int row = 0; row < 3; ++row) EXPECT_TRUE(inkInRow(*label, row * line + line / 2)) << row;
+    }
+}
