@@ -43,9 +43,11 @@ constexpr double MarqueeStart = 10320;
 }  // namespace
 
 Mp3::Mp3() : PlayerWindow(Mp3Switches) {
-    // Made after the template's controls, these take their stored places in the stacking order.
+    // Made after the template's controls, these take their stored places in the stacking order:
+    // the file list topmost, the time labels above the face's pictures.
     file.ZOrder(0);
-    player.stackAbove(pstate);
+    dur3.stackBelow(Label9);
+    dur2.stackBelow(Label9);
     setLooks();
     bindHandlers();
     tagPanel.attachPlayer(player);
@@ -66,9 +68,10 @@ void Mp3::setLooks() {
 
     dur2.setToolTipText("Current Time");
     dur3.setToolTipText("Total Time");
+    // Dark on the face's pale display, where they sit under the seek bar.
     for (forms::Label* time : {&dur2, &dur3}) {
         time->setBackStyle(forms::BackTransparent);
-        time->setForeColor(0xFFFFFF);
+        time->setForeColor(0x30241B);
         time->setFont(forms::Font{.name = "Arial", .size = 8.25, .bold = true});
     }
 

@@ -114,7 +114,11 @@ void Label::fitToText() {
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max({widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
-        bounds = QRect(0, 0, widest, metrics.height() * static_cast<int>(lines.size()));
+        // Lines laid out one under the other take a little more than the font's height each.
+        const int tall = lines.size() == 1 ? metrics.height()
+                                           : metrics.boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4),
+                                                                  flags & ~Qt::TextWordWrap, shown).height();
+        bounds = QRect(0, 0, widest, tall);
     }
     const int lineHeight = metrics.height();
     const int height = caption_.isEmpty() ? lineHeight : std::max(lineHeight, bounds.height());

@@ -2,6 +2,8 @@
 // its buttons, the transport clicks, the seek bar and the times.
 #include "Mp3.h"
 #include "fake_machine.h"
+#include "sylvane_slider.h"
+#include "volume/player_volume.h"
 #include "mp3_window_fixture.h"
 
 #include <QDir>
@@ -51,10 +53,42 @@ protected:
     // A click on a hot spot, as the event loop delivers it.
     void click(forms::Label& hotSpot) { forms::raiseEvent(&mp3(), hotSpot.Click); }
 
+    bool playing() { return mp3().player.PlayState() == media::mpPlaying; }
+
     // Selects entry `index` by code, which the list reports as a click on it.
     [[nodiscard]] bool start(int index) {
         mp3().file.setListIndex(index);
-        return waitFor([this] { return mp3().player.PlayState() == media::mpPlaying; });
+        return waitFor([this] { return playing(); });
+    }
+
+    // The player's state when the window's clk procedure shows the song: the tag panel's loader
+    // runs just before clk reads the state itself.
+    class StateAtShow {
+    public:
+        explicit StateAtShow(Mp3& w) : w_(w), loader_(w.Command5.Click) {
+            w.Command5.Click = [this] {
+                loader_();
+                state = w_.player.PlayState();
+            };
+        }
+        ~StateAtShow() { w_.Command5.Click = loader_; }
+        int state = -1;
+
+    private:
+        Mp3& w_;
+        forms::Event loader_;
+    };
+
+    // Starts entry `index` until clk finds it playing, as it needs to give it the title (a loaded
+    // machine may still be opening the file then); false after a few tries.
+    [[nodiscard]] bool startShown(int index) {
+        StateAtShow shown(mp3());
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            mp3().file.setListIndex(index);
+            if (shown.state == media::mpPlaying) return true;
+            if (!waitFor([this] { return playing(); })) return false;
+        }
+        return false;
     }
 
     // Position-timer ticks until `done` holds (the player plays in real time meanwhile).
@@ -92,9 +126,18 @@ TEST_F(Mp3Test, AListClickPlaysTheSongAndItsTimesFollow) {
     w.Show();
     auto* list = qobject_cast<QListWidget*>(w.file.widget());
     ASSERT_NE(list, nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-
-    ASSERT_TRUE(waitFor([&] { return w.player.PlayState() == media::mpPlaying; }));
+    {
+        StateAtShow shown(w);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        ASSERT_NE(shown.state, -1) << "the click showed the song";
+        if (shown.state != media::mpPlaying) {
+            // Not yet reported playing (a loaded machine): no title, and the caption stays.
+            EXPECT_EQ(w.fName.Caption(), "");
+            EXPECT_EQ(w.Caption(), "Mp3 Player");
+            ASSERT_TRUE(startShown(0));
+        }
+    }
+    ASSERT_TRUE(waitFor([&] { return playing(); }));
     EXPECT_EQ(w.player.FileName(), library->file("a_42.mp3"));
     EXPECT_EQ(w.CurrentFile, library->file("a_42.mp3"));
     EXPECT_EQ(w.tagPanel.txtFilename.Text(), library->file("a_42.mp3"));
@@ -111,7 +154,7 @@ TEST_F(Mp3Test, AListClickPlaysTheSongAndItsTimesFollow) {
 
     // Another entry while one plays: stopped, the new one from its start, the title parked.
     w.fName.setLeft(5000);
-    ASSERT_TRUE(start(1));
+    ASSERT_TRUE(startShown(1));
     EXPECT_EQ(w.player.FileName(), library->file("b_215.mp3"));
     EXPECT_LT(w.player.CurrentPosition(), 1.0);
     EXPECT_EQ(w.fName.Left(), 10320);
@@ -143,7 +186,7 @@ TEST_F(Mp3Test, DraggingTheSeekBarSeeks) {
 TEST_F(Mp3Test, NextAndPreviousAtTheEndsDoNothing) {
     Mp3& w = onLibrary();
     // The first entry, stopped: previous says nothing.
-    w.file.setListIndex(0);
+    ASSERT_TRUE(start(0));
     w.player.Stop();
     click(w.previous);
     EXPECT_EQ(w.file.ListIndex(), 0);
@@ -252,19 +295,19 @@ TEST_F(Mp3Test, StopLetsGoOfTheFileAndPlayFromAStopWaitsForAPause) {
 // A file the player cannot open leaves it closed and shows no title; the window goes on working.
 TEST_F(Mp3Test, AFileThatIsNotAudioPlaysNothingAndBreaksNothing) {
     Mp3& w = onLibrary();
-    ASSERT_TRUE(start(0));
+    ASSERT_TRUE(startShown(0));
     const QString caption = w.Caption();
     w.file.setListIndex(3);
-    EXPECT_EQ(w.player.PlayState(), media::mpClosed);
+    ASSERT_TRUE(waitFor([&] { return w.player.PlayState() == media::mpClosed; }));
     EXPECT_EQ(w.Caption(), caption);
     clock.advanceTicks(3);
     EXPECT_FLOAT_EQ(w.Slider1.Value(), 1);
 
     comctl::setOpenDialogResponder([&](const comctl::OpenDialogRequest&) { return library->file("d_noise.mp3"); });
     w.files.setValue(true);
-    EXPECT_EQ(w.player.PlayState(), media::mpClosed);
+    EXPECT_TRUE(waitFor([&] { return w.player.PlayState() == media::mpClosed; }));
 
-    ASSERT_TRUE(start(2));
+    ASSERT_TRUE(startShown(2));
     EXPECT_EQ(w.Caption(), " c_short.mp3");
     EXPECT_EQ(end.count(), 0);
 }
@@ -273,7 +316,7 @@ TEST_F(Mp3Test, AFileThatIsNotAudioPlaysNothingAndBreaksNothing) {
 // tag panel stay with the song shown before. A cancelled dialog changes nothing.
 TEST_F(Mp3Test, AddFilesPlaysTheChosenSongAndMovesTheList) {
     Mp3& w = onLibrary();
-    ASSERT_TRUE(start(0));
+    ASSERT_TRUE(startShown(0));
     QDir(path("")).mkdir("other");
     const QString other = song("other/chosen.mp3", 6);
     song("other/beside.mp3", 3);
@@ -386,6 +429,83 @@ TEST_F(Mp3Test, ClearListWhilePlayingMovesTheListToTheRootAndTheSongPlaysOn) {
     EXPECT_EQ(w.file.ListIndex(), -1);
     EXPECT_EQ(w.player.PlayState(), media::mpPlaying);
     EXPECT_EQ(w.player.FileName(), library->file("b_215.mp3"));
+}
+
+// The window's own volume: hundredths of a decibel on the older player, and its mute.
+TEST_F(Mp3Test, TheVolumeSliderDrivesThePlayersVolumeAndMute) {
+    Mp3& w = mp3();
+    EXPECT_EQ(w.player.Volume(), 0) << "Load sets the full volume through the slider";
+    const struct {
+        int16_t value;
+        int volume;
+        bool mute;
+        int icon;   // -1: none shown
+    } steps[] = {
+        {0, -2500, true, PlayerVolume::ZeroIcon},
+        {30, -1750, false, PlayerVolume::LowIcon},
+        {80, -500, false, PlayerVolume::HighIcon},
+        {100, 0, false, -1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.value);
+        w.Volumesl.put(sylvane_slider::Value, step.value);
+        EXPECT_EQ(w.player.Volume(), step.volume);
+        EXPECT_EQ(w.player.Mute(), step.mute);
+        for (auto& icon : w.Image3) EXPECT_EQ(icon.Visible(), icon.Index() == step.icon) << icon.Index();
+    }
+    EXPECT_DOUBLE_EQ(w.vl.Font().size, 14.25);
+}
+
+// The width toggle opens the list and its buttons, stopping at the MP3 window's full width; play
+// in a narrow window starts it too.
+TEST_F(Mp3Test, WideningStopsAtTheFullWidthAndShowsTheListAndItsButtons) {
+    Mp3& w = onLibrary();
+    w.Show();
+    clock.advanceTicks(2);   // the stored animations settle: narrow and short
+    ASSERT_LE(w.Width(), 12885);
+
+    ASSERT_TRUE(start(0));
+    click(w.play);   // playing: nothing but the widening
+    EXPECT_TRUE(w.Timer3.Enabled());
+    for (int tick = 0; tick < 400 && w.Timer3.Enabled(); ++tick) clock.advanceTicks(1);
+    EXPECT_FALSE(w.Timer3.Enabled());
+    EXPECT_GE(w.Width(), 17010);
+    EXPECT_LT(w.Width(), 17010 + 2 * 20);
+    // At the full width as stored, the buttons' last pixel column lies under the window's frame.
+    const double clientWidth = w.clientPixels().width() * 15;
+    EXPECT_LE(w.file.Left() + w.file.Width(), clientWidth);
+    for (forms::CommandButton* button : {&w.flder, &w.files, &w.Command3, &w.Command4}) {
+        EXPECT_TRUE(button->Visible());
+        EXPECT_LE(button->Left() + button->Width(), clientWidth + 15);
+    }
+
+    forms::raiseEvent(&w, w.Label1.Click);
+    for (int tick = 0; tick < 400 && w.Timer2.Enabled(); ++tick) clock.advanceTicks(1);
+    EXPECT_LE(w.Width(), 12885);
+    EXPECT_EQ(w.player.PlayState(), media::mpPlaying);
+}
+
+// The height toggle reloads the tag panel from the player's file and, while it plays, gives the
+// title the list's selected name.
+TEST_F(Mp3Test, TheHeightToggleAlsoShowsTheSongThePlayerHolds) {
+    Mp3& w = onLibrary();
+    clock.advanceTicks(2);
+    ASSERT_TRUE(start(0));
+    QDir(path("")).mkdir("other");
+    const QString other = song("other/added.mp3", 5);
+    comctl::setOpenDialogResponder([&](const comctl::OpenDialogRequest&) { return other; });
+    w.files.setValue(true);
+    ASSERT_TRUE(waitFor([&] { return w.player.PlayState() == media::mpPlaying; }));
+    ASSERT_EQ(w.tagPanel.txtFilename.Text(), library->file("a_42.mp3"));
+
+    forms::raiseEvent(&w, w.Label2.Click);
+    EXPECT_TRUE(w.hei2.Enabled());
+    EXPECT_EQ(w.tagPanel.txtFilename.Text(), other);
+    EXPECT_EQ(w.CurrentFile, other);
+    EXPECT_EQ(w.Caption(), " added.mp3");
+    for (int tick = 0; tick < 400 && w.hei2.Enabled(); ++tick) clock.advanceTicks(1);
+    EXPECT_GT(w.Height(), 8100);
+    EXPECT_EQ(w.file.Height(), 7695);
 }
 
 }  // namespace

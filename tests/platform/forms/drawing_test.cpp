@@ -2,6 +2,7 @@
 // and what the widget shows.
 #include "forms_fixture.h"
 
+#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -151,21 +152,46 @@ public:
 TEST_F(FormsTest, ACaptionOfSeveralLinesShowsThemOneUnderTheOther) {
     auto& window = forms::the<Lines>();
     window.Show();
-    // Ink in a row of pixels of the label.
-    const auto inkInRow = [&](const forms::Label& label, int y) {
+    // The rows of a label's rectangle that hold ink.
+    const auto inkRows = [&](const forms::Label& label) {
         const QImage shown = window.widget()->grab().toImage();
         const QRect r = label.pixelRect();
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (shown.pixelColor(x, r.top() + y).lightness() > 128) return true;
-        return false;
+        std::vector<int> rows;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (shown.pixelColor(x, y).lightness() > 128) {
+                    rows.push_back(y - r.top());
+                    break;
+                }
+        return rows;
     };
-    for (const char* caption : {"W\r\nW\r\nW", "W\nW\nW"}) {
+    // The same text drawn by Qt with nothing to cut it: three lines, the last with a descender.
+    QImage reference(400, 400, QImage::Format_RGB32);
+    reference.fill(Qt::black);
+    {
+        QPainter painter(&reference);
+        painter.setPen(Qt::white);
+        painter.setFont(window.fitted.qtFont());
+        painter.drawText(QRect(0, 0, 400, 400), Qt::AlignTop | Qt::AlignLeft, "W\nW\ng");
+    }
+    int referenceBottom = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (reference.pixelColor(x, y).lightness() > 128) referenceBottom = y;
+
+    for (const char* caption : {"W\r\nW\r\ng", "W\nW\ng"}) {
         SCOPED_TRACE(caption);
-        for (forms::Label* label : {&window.fitted, &window.fixed}) label->setCaption(caption);
-        const int line = QFontMetrics(window.fitted.qtFont()).height();
-        EXPECT_EQ(window.fitted.pixelRect().height(), 3 * line);
-        EXPECT_LT(window.fitted.pixelRect().width(), 2 * QFontMetrics(window.fitted.qtFont()).horizontalAdvance("WW"));
-        for (forms::Label* label : {&window.fitted, &window.fixed})
-            for (int row = 0; row < 3; ++row) EXPECT_TRUE(inkInRow(*label, row * line + line / 2)) << row;
+        for (forms::Label* label : {&window.fitted, &window.fixed}) {
+            label->setCaption(caption);
+            const std::vector<int> rows = inkRows(*label);
+            ASSERT_FALSE(rows.empty());
+            // Three runs of ink one under the other, down to the descender of the last line.
+            int runs = 1;
+            for (size_t i = 1; i < rows.size(); ++i)
+                if (rows[i] != rows[i - 1] + 1) ++runs;
+            EXPECT_EQ(runs, 3) << (label == &window.fitted ? "auto-sized" : "fixed");
+            EXPECT_EQ(rows.back(), referenceBottom) << (label == &window.fitted ? "auto-sized" : "fixed");
+        }
+        EXPECT_LT(window.fitted.pixelRect().width(), QFontMetrics(window.fitted.qtFont()).horizontalAdvance("WW"));
     }
 }
