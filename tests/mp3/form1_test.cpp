@@ -120,18 +120,23 @@ TEST_F(Form1Test, OkOnAFolderThatNoLongerExistsLeavesTheListAndUnloads) {
     EXPECT_EQ(end.count(), 0);
 }
 
-TEST_F(Form1Test, CancelHidesAndTheNextShowFindsTheSameFolder) {
+// The MP3 window's folder button shows the chooser; after Cancel it shows it again as it was.
+TEST_F(Form1Test, CancelHidesAndTheFolderButtonFindsTheSameFolder) {
     QDir(path("")).mkdir("kept");
+    Mp3& mp3 = forms::the<Mp3>();
+    mp3.flder.setValue(true);
+    ASSERT_TRUE(forms::isLoaded<Form1>());
     Form1& chooser = forms::the<Form1>();
-    chooser.Show();
+    EXPECT_TRUE(chooser.Visible());
     chooser.Dir1.setPath(path("kept"));
 
     chooser.cmdCancel.setValue(true);
     EXPECT_FALSE(chooser.Visible());
     ASSERT_TRUE(forms::isLoaded<Form1>());
 
-    forms::the<Form1>().Show();
+    mp3.flder.setValue(true);
     EXPECT_EQ(&forms::the<Form1>(), &chooser);
+    EXPECT_TRUE(chooser.Visible());
     EXPECT_EQ(chooser.Dir1.Path(), QDir(path("kept")).absolutePath());
 }
 

@@ -10,6 +10,7 @@
 #include "mp3_files.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 #include "window_links.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     testing_support::registerSylvaneForTests();
     media::setAudioOutputForTests("null");
     app::installWindowLinks();
+    sys::testing::MemoryMixer card;   // the mixer panel shows the lines of a whole sound card
 
     QTemporaryDir songs;
     for (const char* name : {"Anbe Sivam.mp3", "Kannathil Muthamittal.mp3", "Vaseegara.mp3"})

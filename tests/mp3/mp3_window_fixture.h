@@ -1,9 +1,9 @@
 #pragma once
 // Every case of the MP3 player's windows starts and ends with no window loaded, the program's
 // folder at the built program's (its pictures), the real slider library registered, sound going
-// to libmpv's null output, the clock driven by hand, message boxes, End and the navigation
-// entries caught, the open dialog and the drive scan on their real sources, and a temporary
-// folder for the songs.
+// to libmpv's null output, an in-memory mixer device in place of the sound card, the clock driven
+// by hand, message boxes, End and the navigation entries caught, the open dialog and the drive
+// scan on their real sources, and a temporary folder for the songs.
 #include "comctl/common_dialog.h"
 #include "comctl/drives_testing.h"
 #include "forms/forms.h"
@@ -12,6 +12,7 @@
 #include "navigation_recorder.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,7 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;   // every player window opens the mixer at Load
 };
 
 using testing_support::errorOf;

@@ -1,7 +1,9 @@
 // The tag panel on real MP3 files that a real player holds: the loader fills the fields from the
 // file's ID3v1 tag, Save writes them back only while the player holds a file it is not stopped
 // on, Cancel and Clear leave the fields alone, and a station window's panel does nothing.
+#include "Mp3.h"
 #include "TagPanel.h"
+#include "Tafm.h"
 #include "media/media_controls.h"
 #include "mp3_window_fixture.h"
 
@@ -258,6 +260,31 @@ TEST_F(TagPanelTest, AStationWindowsPanelShowsNotAvailableAndItsButtonsDoNotAnsw
     EXPECT_FALSE(p.hasTagObject());
     EXPECT_EQ(p.txtFilename.Text(), "Not Available");
     EXPECT_EQ(fieldTexts(), (std::vector<QString>{"Not Available", "Not Available", "Not Available", "Not ", "Not Available"}));
+}
+
+// The panel in the real windows: the Tamil window's, off from its Load on; the MP3 window's, empty
+// and usable.
+TEST_F(TagPanelTest, TheStationWindowsPanelIsOffFromLoadAndTheMp3WindowsIsOn) {
+    Tafm& station = forms::the<Tafm>();
+    station.Show();
+    TagPanel& off = station.tagPanel;
+    EXPECT_EQ(station.Frame2.Width(), 7215);
+    EXPECT_EQ(station.Frame2.Height(), 3375);
+    EXPECT_EQ(off.txtTitle.Text(), "Not Available");
+    EXPECT_EQ(off.txtYear.Text(), "Not ");
+    for (comctl::KestrelButton* button : {&off.cmdsave, &off.cmdcancel, &off.cmdremove}) {
+        EXPECT_FALSE(button->Enabled());
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+    }
+    EXPECT_TRUE(boxes.calls().empty());
+
+    Mp3& mp3 = forms::the<Mp3>();
+    TagPanel& on = mp3.tagPanel;
+    EXPECT_EQ(mp3.Frame2.Width(), 6855);
+    EXPECT_EQ(mp3.Frame2.Height(), 3255);
+    EXPECT_EQ(on.txtTitle.Text(), "");
+    EXPECT_EQ(on.lblInfo.Caption(), "Info");
+    for (comctl::KestrelButton* button : {&on.cmdsave, &on.cmdcancel, &on.cmdremove}) EXPECT_TRUE(button->Enabled());
 }
 
 }  // namespace
