@@ -20,6 +20,7 @@
 #include "player_window_switches.h"
 #include "size_animation.h"
 #include "sylvane_slider.h"
+#include "title_marquee.h"
 #include "transport/transport_buttons.h"
 #include "transport/transport_shortcuts.h"
 #include "tray/tray_icon.h"
@@ -169,6 +170,7 @@ public:
     WindowSizeAnimation sizeAnimation{*this};
     PlayerVolume volume{*this};
     MixerPanel mixer{f1, ctrlled};
+    TitleMarquee marquee{{fName, wdth1, scr1, scr2}};
     TransportButtons transportButtons{*this};
     TransportShortcuts transportShortcuts{*this};
     TrayIcon trayIcon{*this, mnusystray, mnuRestore, mnuExit, traySwitchesOf(switches)};

@@ -24,6 +24,7 @@ StationWindow::StationWindow(const PlayerWindowSwitches& windowSwitches) : Playe
     time.setBackStyle(forms::BackTransparent);
     time.setFont(forms::Font{.name = "Arial", .size = 8.25, .bold = true});
     tagPanel.storeStationTexts();
+    if (switches.marqueeSetsCaption) marquee.nameWindowWith([this] { return StationName; });
 }
 
 void StationWindow::setPlayerVolumeSetting(int32_t value) { player.settings().setVolume(value); }

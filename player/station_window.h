@@ -26,6 +26,9 @@ public:
     void stopPlayer() override;
     forms::Control& listControl() override { return file; }
 
+    // The station clicked last, shown in the status text and the caption; empty until then.
+    QString StationName;
+
 protected:
     explicit StationWindow(const PlayerWindowSwitches& windowSwitches);
 

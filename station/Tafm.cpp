@@ -1,5 +1,7 @@
 #include "Tafm.h"
 
+#include "TamilStations.h"
+
 namespace {
 
 // The reference: every switch as the template states it.
@@ -7,4 +9,6 @@ const PlayerWindowSwitches TafmSwitches{};
 
 }  // namespace
 
-Tafm::Tafm() : StationWindow(TafmSwitches) {}
+Tafm::Tafm()
+    : StationWindow(TafmSwitches),
+      stations({file, player, sts, stss, Timer1}, TamilStations, TamilButtonPlaces, StationName) {}

@@ -20,8 +20,5 @@ void StationTransport::next_Click() {
 void StationTransport::stop_Click() {
     window_.player.controls().stop();
     window_.pstate.Stop();
-    // Parks the title marquee (until the marquee component offers its own call for it).
-    window_.scr1.setEnabled(false);
-    window_.scr2.setEnabled(false);
-    window_.fName.setLeft(10320);
+    window_.marquee.park();
 }

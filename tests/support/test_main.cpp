@@ -1,19 +1,4 @@
 // Shared main of every test binary: a headless QApplication unless a display is asked for.
-#include <QApplication>
-#include <QDir>
-#include <clocale>
-#include <gtest/gtest.h>
+#include "test_support.h"
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString dir = QDir::tempPath() + QStringLiteral("/tunewell-test-runtime");
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
-    }
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");   // libmpv refuses to start under a decimal-comma locale
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return testing_support::runTests(argc, argv); }

@@ -10,6 +10,10 @@
 
 namespace testing_support {
 
+// What every test binary's main does: a headless QApplication unless a display is asked for,
+// then every test. A binary with a main of its own prepares what it must first, then calls it.
+int runTests(int argc, char** argv);
+
 // The run-time error number that `body` raises, or 0 when it raises none.
 template <typename F>
 int errorOf(F&& body) {
