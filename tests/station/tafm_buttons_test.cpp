@@ -35,6 +35,7 @@ protected:
     forms::ManualClock clock;
     testing_support::MsgBoxRecorder boxes;
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;
 };
 
 TEST_F(TafmButtonsTest, EveryStationHasItsButtonAtItsPlaceWithItsCaptionAndFont) {

@@ -1,8 +1,9 @@
 #pragma once
 // A Tamil-window case with real streams: its own network (only loopback), the tests' hosts file
 // (every station host is 127.0.0.1), the loopback radio of station_streams.h running, the real
-// slider library registered, the players sounding into the null output, the clock driven by
-// hand, message boxes and End caught, and the navigation entries recorded.
+// slider library registered, the players sounding into the null output, an in-memory mixer device
+// in place of the sound card, the clock driven by hand, message boxes and End caught, and the
+// navigation entries recorded.
 #include "Tafm.h"
 #include "TamilStations.h"
 #include "forms/forms.h"
@@ -13,6 +14,7 @@
 #include "station_hosts.h"
 #include "station_streams.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -62,5 +64,6 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;   // the window opens the mixer at Load
     testing_support::StreamServer server{station_testing::tamilStreamSetup()};
 };

@@ -11,6 +11,7 @@
 #include "station_hosts.h"
 #include "station_streams.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     rt::setAppPath(TUNEWELL_BIN_DIR);
     testing_support::registerSylvaneForTests();
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;
     QString reason;
     if (!station_testing::enterPrivateNetwork(&reason)) {
         std::fprintf(stderr, "%s\n", qPrintable(reason));
