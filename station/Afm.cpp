@@ -1,7 +1,28 @@
 #include "Afm.h"
 
-Afm::Afm() {
-    setCaption("FM");
-    setBorderStyle(forms::BorderFixedSingle);
-    setClientSize(20010, 10695);
-}
+#include "TeluguStations.h"
+
+namespace {
+
+const PlayerWindowSwitches AfmSwitches{
+    .stationStartingMuted = {},
+    .storedIcon = false,
+    .skin = Skin::Telugu,
+    .stationFrameWidth = 3975,
+    .stationFrameBackColor = 0x404040,
+    .hasMa = false,
+    .fm = {{360, 1200, 1215, 615}, true},
+    .label9 = {{360, 480, 1215, 615}, false},
+    .loadHidesRegionChooser = false,
+    .fullWidth = 17115,
+    .trayMenu = TrayMenu::None,
+    .unloadEndsProgram = false,
+    .donate = DonateAction::PageAtOnce,
+    .label9Action = Label9Action::StopAndHideThenShowMp3,
+};
+
+}  // namespace
+
+Afm::Afm()
+    : StationWindow(AfmSwitches),
+      stations({file, player, sts, stss, Timer1}, TeluguStations, TeluguButtonPlaces, StationName) {}

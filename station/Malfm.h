@@ -1,9 +1,14 @@
 #pragma once
-// The Malayalam station window. For now only its frame: caption, border and client area; the player
-// itself joins later.
-#include "forms/forms.h"
+// The Malayalam station window: the template with a narrow, short station frame; its Load
+// leaves the region chooser shown and takes the Tamil window's icon instead of animating its own.
+#include "StationButtons.h"
+#include "StationStatus.h"
+#include "station_window.h"
 
-class Malfm : public forms::Form {
+class Malfm : public StationWindow {
 public:
     Malfm();
+
+    StationStatus status{{sts, stss, cptn, time, player, pstate}, marquee, StationName};
+    StationButtons stations;
 };

@@ -1,9 +1,17 @@
 #pragma once
-// The Kannada station window. For now only its frame: caption, border and client area; the player
-// itself joins later.
-#include "forms/forms.h"
+// The Kannada station window: the template with the Telugu skin and a narrow, short, dark station
+// frame without a caption; no notification-area icon and no Unload handling. Its Load starts by
+// taking the Tamil window's icon, which shows until its own icon animation's first tick.
+#include "StationButtons.h"
+#include "StationStatus.h"
+#include "station_window.h"
 
-class kanna : public forms::Form {
+class kanna : public StationWindow {
 public:
     kanna();
+
+    StationStatus status{{sts, stss, cptn, time, player, pstate}, marquee, StationName};
+    StationButtons stations;
+    // Copies of twelve Malayalam buttons that the window description keeps, hidden for good.
+    StationButtons hiddenMalayalamCopies;
 };

@@ -1,6 +1,9 @@
 #include "station_hosts.h"
 
+#include "KannadaStations.h"
+#include "MalayalamStations.h"
 #include "TamilStations.h"
+#include "TeluguStations.h"
 #include "private_hosts.h"
 
 #include <QRegularExpression>
@@ -22,7 +25,10 @@ QStringList hostsOf(std::span<const StationEntry> rows) {
 
 bool usePrivateStationHosts() {
     QString reason;
-    const bool ok = testing_support::usePrivateHosts(hostsOf(TamilStations), &reason);
+    QStringList hosts = hostsOf(TamilStations);
+    for (const QString& host : hostsOf(TeluguStations) + hostsOf(MalayalamStations) + hostsOf(KannadaStations))
+        if (!hosts.contains(host)) hosts << host;
+    const bool ok = testing_support::usePrivateHosts(hosts, &reason);
     problem = ok ? QString() : reason;
     return ok;
 }
