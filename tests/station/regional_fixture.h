@@ -1,6 +1,6 @@
 #pragma once
 // Cases on the Telugu, Malayalam and Kannada windows, with the Tamil window beside them: the
-// real slider library registered, the clock driven by hand, message boxes and End caught, and
+// real slider library registered, an in-memory mixer device, the clock driven by hand, message boxes and End caught, and
 // the navigation entries recorded, the Tamil icon read from the real Tamil window as the
 // program does. RegionalStreamTest adds the tests' own network (only loopback), the tests' hosts
 // file and the loopback radio of regional_streams.h.
@@ -19,6 +19,7 @@
 #include "runtime/program.h"
 #include "station_hosts.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;   // the windows open the mixer at Load
 };
 
 class RegionalStreamTest : public RegionalWindowTest {

@@ -139,6 +139,33 @@ TEST_F(RegionalWindowTest, ATamilIconNeededAtLoadLoadsTheTamilWindowHiddenOnceAn
     EXPECT_EQ(windows.calls, QStringList{"tamilWindowIcon"});
 }
 
+TEST_F(RegionalWindowTest, WithoutAMixerTheFirstMalayalamOrKannadaWindowSaysSoForTheHiddenTamilWindowToo) {
+    const QString noMixer = QStringLiteral("Couldn't open the mixer please check if a audio mixer is installed then retry.");
+    const struct {
+        const char* window;
+        std::function<void()> open;
+    } cases[] = {
+        {"Malayalam", [] { forms::the<Malfm>(); }},
+        {"Kannada", [] { forms::the<kanna>(); }},
+    };
+    card.setPresent(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const size_t before = boxes.calls().size();
+        c.open();   // the Tamil window is not loaded: its Load says it, then the window's own
+        ASSERT_EQ(boxes.calls().size(), before + 2);
+        EXPECT_EQ(boxes.calls()[before].prompt, noMixer);
+        EXPECT_EQ(boxes.calls()[before + 1].prompt, noMixer);
+        EXPECT_TRUE(forms::isLoaded<Tafm>());
+        forms::destroyAllWindows();
+    }
+    // With the Tamil window already loaded, the window's own Load says it once.
+    forms::the<Tafm>();
+    const size_t before = boxes.calls().size();
+    forms::the<Malfm>();
+    EXPECT_EQ(boxes.calls().size(), before + 1);
+}
+
 TEST_F(RegionalWindowTest, TheTeluguWindowHasNoIconOfItsOwnBeforeItsAnimationTicks) {
     Afm& w = forms::the<Afm>();
     EXPECT_TRUE(w.Icon().isNull());
