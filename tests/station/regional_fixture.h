@@ -1,13 +1,13 @@
 #pragma once
 // Cases on the Telugu, Malayalam and Kannada windows, with the Tamil window beside them: the
-// real slider library registered, an in-memory mixer device, the clock driven by hand, message boxes and End caught, and
-// the navigation entries recorded, the Tamil icon read from the real Tamil window as the
-// program does. RegionalStreamTest adds the tests' own network (only loopback), the tests' hosts
-// file and the loopback radio of regional_streams.h.
+// real slider library registered, an in-memory mixer device, the clock driven by hand, message boxes and End caught,
+// and the navigation entries recorded, the Tamil icon read from the real Tamil window as the program does.
+// RegionalStreamTest adds the tests' own network (only loopback), the tests' hosts file and the loopback radio of
+// regional_streams.h.
 #include "Afm.h"
 #include "KannadaStations.h"
-#include "Malfm.h"
 #include "MalayalamStations.h"
+#include "Malfm.h"
 #include "Tafm.h"
 #include "TeluguStations.h"
 #include "forms/forms.h"
@@ -59,7 +59,7 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     testing_support::NavigationRecorder windows;
-    sys::testing::MemoryMixer card;   // the windows open the mixer at Load
+    sys::testing::MemoryMixer card;  // the windows open the mixer at Load
 };
 
 class RegionalStreamTest : public RegionalWindowTest {
@@ -83,7 +83,8 @@ protected:
     // `done` holds; false after `ms` (a bound against hangs, not a speed claim).
     template <typename Done>
     bool tickUntil(Done done, int ms = 20000) {
-        return station_testing::waitFor(done, [this] { clock.advanceTicks(1); }, ms);
+        return station_testing::waitFor(
+            done, [this] { clock.advanceTicks(1); }, ms);
     }
 
     testing_support::StreamServer server{station_testing::regionalStreamSetup()};

@@ -16,12 +16,12 @@ TEST_F(RegionalStreamTest, EachWindowPlaysAStationWithItsDisplayNameInTheStatusT
         const char* button;
         const char* shown;
     } cases[] = {
-        {"Telugu", [] () -> StationWindow& { return forms::the<Afm>(); },
-         [] () -> StationButtons& { return forms::the<Afm>().stations; }, TeluguStations, "s7", "AAsai Fm"},
-        {"Malayalam", [] () -> StationWindow& { return forms::the<Malfm>(); },
-         [] () -> StationButtons& { return forms::the<Malfm>().stations; }, MalayalamStations, "s3", "Radio kerala "},
-        {"Kannada", [] () -> StationWindow& { return forms::the<kanna>(); },
-         [] () -> StationButtons& { return forms::the<kanna>().stations; }, KannadaStations, "s1", "Radio Grimit"},
+        {"Telugu", []() -> StationWindow& { return forms::the<Afm>(); },
+         []() -> StationButtons& { return forms::the<Afm>().stations; }, TeluguStations, "s7", "AAsai Fm"},
+        {"Malayalam", []() -> StationWindow& { return forms::the<Malfm>(); },
+         []() -> StationButtons& { return forms::the<Malfm>().stations; }, MalayalamStations, "s3", "Radio kerala "},
+        {"Kannada", []() -> StationWindow& { return forms::the<kanna>(); },
+         []() -> StationButtons& { return forms::the<kanna>().stations; }, KannadaStations, "s1", "Radio Grimit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);

@@ -19,7 +19,7 @@ struct Table {
     const char* window;
     std::span<const StationEntry> rows;
     std::span<const StationButtonPlace> places;
-    int frameHeight;   // the tall station frame
+    int frameHeight;  // the tall station frame
 };
 
 const Table tables[] = {
@@ -42,23 +42,43 @@ TEST(RegionalStationTables, EveryAddressIsAPlaceholderHostWithTheRowsSchemePortA
         std::vector<Address> addresses;
     } lists[] = {
         {TeluguStations,
-         {{"s1", "http", "", "/liveind.asx"}, {"s2", "http", "", "/vb?play=56262117"},
-          {"s3", "http", "", "/rcity?play=743580394"}, {"s4", "http", "", "/sfm?play=992758580"},
-          {"s5", "http", "", "/rmirchi?play=968771965 "}, {"s6", "http", "8232", ""}, {"s7", "http", "8032", ""},
-          {"s8", "http", "82:82", "/ramgen/yr6rjur/t/f/fools/tannulu_thinte.rm"}, {"s9", "http", "8008", ""},
-          {"S14", " http", "8132", ""}, {"s15", "http", "8024", ""}, {"S16", "http", "8232 ", ""}}},
+         {{"s1", "http", "", "/liveind.asx"},
+          {"s2", "http", "", "/vb?play=56262117"},
+          {"s3", "http", "", "/rcity?play=743580394"},
+          {"s4", "http", "", "/sfm?play=992758580"},
+          {"s5", "http", "", "/rmirchi?play=968771965 "},
+          {"s6", "http", "8232", ""},
+          {"s7", "http", "8032", ""},
+          {"s8", "http", "82:82", "/ramgen/yr6rjur/t/f/fools/tannulu_thinte.rm"},
+          {"s9", "http", "8008", ""},
+          {"S14", " http", "8132", ""},
+          {"s15", "http", "8024", ""},
+          {"S16", "http", "8232 ", ""}}},
         {MalayalamStations,
-         {{"s1", "mms", "", "/arabian_radio-hitfm-64"}, {"s2", "http", "", "/wpl.wpl"}, {"s3", "http", "8000", "/"},
-          {"s4", "http", "8542", ""}, {"s5", "mms", "", "/radiodumdum"}, {"s6", "rtsp", "", "/malayaliradioDC79039"},
-          {"s7", "mms", "", "/miraclesradio1"}, {"s8", "mms", "", "/wordtoworldradio"},
-          {"s9", "mms", "", "/radiomalankara"}, {"s10", "http", "", "/listen"}, {"s11", "http", "", "/masala128.wax"},
-          {"s12", "http", "8022", ""}, {"S13", "http", "", "/rdja.asx"}, {"S14", "mms", "80", "/malayalam"},
-          {"s15", "http", "", "/shakthifm"}, {"s27", "http", "8000", "/"}}},
+         {{"s1", "mms", "", "/arabian_radio-hitfm-64"},
+          {"s2", "http", "", "/wpl.wpl"},
+          {"s3", "http", "8000", "/"},
+          {"s4", "http", "8542", ""},
+          {"s5", "mms", "", "/radiodumdum"},
+          {"s6", "rtsp", "", "/malayaliradioDC79039"},
+          {"s7", "mms", "", "/miraclesradio1"},
+          {"s8", "mms", "", "/wordtoworldradio"},
+          {"s9", "mms", "", "/radiomalankara"},
+          {"s10", "http", "", "/listen"},
+          {"s11", "http", "", "/masala128.wax"},
+          {"s12", "http", "8022", ""},
+          {"S13", "http", "", "/rdja.asx"},
+          {"S14", "mms", "80", "/malayalam"},
+          {"s15", "http", "", "/shakthifm"},
+          {"s27", "http", "8000", "/"}}},
         {KannadaStations,
-         {{"s1", "http", "8070", ""}, {"s2", "http", "", "/stream/radio/kannada/radiospice.asx "},
-          {"s9", "http", "", "/kzsu-1-24.mp3"}, {"s27", "http", "8000", "/"}}},
+         {{"s1", "http", "8070", ""},
+          {"s2", "http", "", "/stream/radio/kannada/radiospice.asx "},
+          {"s9", "http", "", "/kzsu-1-24.mp3"},
+          {"s27", "http", "8000", "/"}}},
     };
-    static const QRegularExpression form(QStringLiteral("^(.*)://([a-z0-9-]+\\.stations\\.invalid)(?::([0-9: ]+))?(/.*)?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(.*)://([a-z0-9-]+\\.stations\\.invalid)(?::([0-9: ]+))?(/.*)?$"));
     for (const auto& list : lists) {
         ASSERT_EQ(list.rows.size(), list.addresses.size());
         for (const Address& a : list.addresses) {
@@ -117,7 +137,8 @@ TEST(RegionalStationTables, NamesAndCaptionsKeepTheirStoredBlanksAndSharedStream
     }
     // No regional row starts muted.
     for (const Table& t : tables)
-        for (const StationEntry& row : t.rows) EXPECT_FALSE(row.StartsMuted) << t.window << " " << row.ButtonName.data();
+        for (const StationEntry& row : t.rows)
+            EXPECT_FALSE(row.StartsMuted) << t.window << " " << row.ButtonName.data();
 }
 
 TEST(RegionalStationTables, EveryRowHasOneButtonInsideTheTallStationFrame) {
@@ -142,8 +163,9 @@ TEST(RegionalStationTables, EveryRowHasOneButtonInsideTheTallStationFrame) {
     for (const StationButtonPlace& place : KannadaHiddenMalayalamPlaces) {
         SCOPED_TRACE(place.ButtonName.data());
         EXPECT_THROW(rowOf(KannadaStations, place.ButtonName.data()), std::invalid_argument);
-        const auto malayalam = std::find_if(MalayalamButtonPlaces.begin(), MalayalamButtonPlaces.end(),
-                                            [&](const StationButtonPlace& p) { return p.ButtonName == place.ButtonName; });
+        const auto malayalam =
+            std::find_if(MalayalamButtonPlaces.begin(), MalayalamButtonPlaces.end(),
+                         [&](const StationButtonPlace& p) { return p.ButtonName == place.ButtonName; });
         ASSERT_NE(malayalam, MalayalamButtonPlaces.end());
         EXPECT_EQ(malayalam->Left, place.Left);
         EXPECT_EQ(malayalam->Top, place.Top);

@@ -15,15 +15,15 @@ void tickUntil(forms::ManualClock& clock, const std::function<bool()>& done, int
 }
 
 struct Observed {
-    double widest = 0;       // where widening stops
-    double tallFrame = 0;    // the station frame once tall
-    double shortFrame = 0;   // ... and once short again
+    double widest = 0;      // where widening stops
+    double tallFrame = 0;   // the station frame once tall
+    double shortFrame = 0;  // ... and once short again
 };
 
 // Widens the window and makes it tall and short again with its own hot spots, as the user does.
 Observed toggleSizes(StationWindow& w, forms::ManualClock& clock) {
     Observed seen;
-    clock.advanceTicks(2);   // Load's height steps settle: short
+    clock.advanceTicks(2);  // Load's height steps settle: short
     w.Label1.Click();
     tickUntil(clock, [&] { return !w.Timer3.Enabled(); });
     seen.widest = w.Width();
@@ -46,25 +46,73 @@ TEST_F(RegionalWindowTest, EachWindowShowsItsOwnSwitches) {
         std::function<StationWindow&()> open;
         QString frameCaption;
         double frameWidth;
-        std::optional<rt::OleColor> frameBack;   // nothing: the frame's default colour
+        std::optional<rt::OleColor> frameBack;  // nothing: the frame's default colour
         double fullWidth;
         double tallFrame;
-        QStringList loadNavigation;   // what Load asked of other windows
-        bool iconAnimation;           // icntimer set going
+        QStringList loadNavigation;  // what Load asked of other windows
+        bool iconAnimation;          // icntimer set going
         bool teluguSkin;
         bool hasMa;
         forms::Rect fm;
         forms::Rect label9;
         bool label9Hand;
     } windows_[] = {
-        {"Tamil", [] () -> StationWindow& { return forms::the<Tafm>(); }, "Frame4", 5775, std::nullopt, 18990, 7695,
-         {"hideRegionChooser"}, true, false, true, {480, 1200, 1215, 615}, {480, 360, 1215, 735}, true},
-        {"Telugu", [] () -> StationWindow& { return forms::the<Afm>(); }, "Frame4", 3975, 0x404040, 17115, 7695, {}, true,
-         true, false, {360, 1200, 1215, 615}, {360, 480, 1215, 615}, false},
-        {"Malayalam", [] () -> StationWindow& { return forms::the<Malfm>(); }, "Frame4", 3975, std::nullopt, 17085, 4815,
-         {"tamilWindowIcon"}, false, false, false, {480, 1200, 1215, 615}, {480, 360, 1215, 735}, true},
-        {"Kannada", [] () -> StationWindow& { return forms::the<kanna>(); }, "", 3975, 0x404040, 17085, 4815,
-         {"tamilWindowIcon"}, true, true, false, {480, 1200, 1215, 615}, {480, 360, 1215, 735}, true},
+        {"Tamil",
+         []() -> StationWindow& { return forms::the<Tafm>(); },
+         "Frame4",
+         5775,
+         std::nullopt,
+         18990,
+         7695,
+         {"hideRegionChooser"},
+         true,
+         false,
+         true,
+         {480, 1200, 1215, 615},
+         {480, 360, 1215, 735},
+         true},
+        {"Telugu",
+         []() -> StationWindow& { return forms::the<Afm>(); },
+         "Frame4",
+         3975,
+         0x404040,
+         17115,
+         7695,
+         {},
+         true,
+         true,
+         false,
+         {360, 1200, 1215, 615},
+         {360, 480, 1215, 615},
+         false},
+        {"Malayalam",
+         []() -> StationWindow& { return forms::the<Malfm>(); },
+         "Frame4",
+         3975,
+         std::nullopt,
+         17085,
+         4815,
+         {"tamilWindowIcon"},
+         false,
+         false,
+         false,
+         {480, 1200, 1215, 615},
+         {480, 360, 1215, 735},
+         true},
+        {"Kannada",
+         []() -> StationWindow& { return forms::the<kanna>(); },
+         "",
+         3975,
+         0x404040,
+         17085,
+         4815,
+         {"tamilWindowIcon"},
+         true,
+         true,
+         false,
+         {480, 1200, 1215, 615},
+         {480, 360, 1215, 735},
+         true},
     };
     // The Tamil window loads first, so no window below loads it on the way.
     const forms::Picture tamilSkin = forms::the<Tafm>().Main.Picture();
@@ -106,7 +154,7 @@ TEST_F(RegionalWindowTest, EachWindowShowsItsOwnSwitches) {
         w.Show();
         const Observed seen = toggleSizes(w, clock);
         EXPECT_GE(seen.widest, c.fullWidth);
-        EXPECT_LT(seen.widest, c.fullWidth + 20);   // stopped within one step
+        EXPECT_LT(seen.widest, c.fullWidth + 20);  // stopped within one step
         EXPECT_EQ(seen.tallFrame, c.tallFrame);
         EXPECT_EQ(seen.shortFrame, 4380);
         EXPECT_EQ(end.count(), 0);
@@ -140,7 +188,8 @@ TEST_F(RegionalWindowTest, ATamilIconNeededAtLoadLoadsTheTamilWindowHiddenOnceAn
 }
 
 TEST_F(RegionalWindowTest, WithoutAMixerTheFirstMalayalamOrKannadaWindowSaysSoForTheHiddenTamilWindowToo) {
-    const QString noMixer = QStringLiteral("Couldn't open the mixer please check if a audio mixer is installed then retry.");
+    const QString noMixer =
+        QStringLiteral("Couldn't open the mixer please check if a audio mixer is installed then retry.");
     const struct {
         const char* window;
         std::function<void()> open;
@@ -152,7 +201,7 @@ TEST_F(RegionalWindowTest, WithoutAMixerTheFirstMalayalamOrKannadaWindowSaysSoFo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         const size_t before = boxes.calls().size();
-        c.open();   // the Tamil window is not loaded: its Load says it, then the window's own
+        c.open();  // the Tamil window is not loaded: its Load says it, then the window's own
         ASSERT_EQ(boxes.calls().size(), before + 2);
         EXPECT_EQ(boxes.calls()[before].prompt, noMixer);
         EXPECT_EQ(boxes.calls()[before + 1].prompt, noMixer);
@@ -180,12 +229,12 @@ TEST_F(RegionalWindowTest, ButtonsLieInTheStoredOrderWithTheirCaptionsAndKannada
         std::span<const StationEntry> rows;
         std::span<const StationButtonPlace> places;
     } cases[] = {
-        {"Telugu", [] () -> StationWindow& { return forms::the<Afm>(); }, [] () -> StationButtons& { return forms::the<Afm>().stations; },
-         TeluguStations, TeluguButtonPlaces},
-        {"Malayalam", [] () -> StationWindow& { return forms::the<Malfm>(); },
-         [] () -> StationButtons& { return forms::the<Malfm>().stations; }, MalayalamStations, MalayalamButtonPlaces},
-        {"Kannada", [] () -> StationWindow& { return forms::the<kanna>(); },
-         [] () -> StationButtons& { return forms::the<kanna>().stations; }, KannadaStations, KannadaButtonPlaces},
+        {"Telugu", []() -> StationWindow& { return forms::the<Afm>(); },
+         []() -> StationButtons& { return forms::the<Afm>().stations; }, TeluguStations, TeluguButtonPlaces},
+        {"Malayalam", []() -> StationWindow& { return forms::the<Malfm>(); },
+         []() -> StationButtons& { return forms::the<Malfm>().stations; }, MalayalamStations, MalayalamButtonPlaces},
+        {"Kannada", []() -> StationWindow& { return forms::the<kanna>(); },
+         []() -> StationButtons& { return forms::the<kanna>().stations; }, KannadaStations, KannadaButtonPlaces},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -201,7 +250,8 @@ TEST_F(RegionalWindowTest, ButtonsLieInTheStoredOrderWithTheirCaptionsAndKannada
             EXPECT_EQ(button->Left(), place.Left);
             EXPECT_EQ(button->Top(), place.Top);
             EXPECT_EQ(button->Width(), place.Width);
-            EXPECT_EQ(button->Caption(), QString(station_testing::rowOf(c.rows, place.ButtonName.data()).ButtonCaption));
+            EXPECT_EQ(button->Caption(),
+                      QString(station_testing::rowOf(c.rows, place.ButtonName.data()).ButtonCaption));
             EXPECT_TRUE(button->Visible());
             if (i > 0) {
                 EXPECT_LT(position(place.ButtonName), position(c.places[i - 1].ButtonName));
@@ -223,16 +273,16 @@ TEST_F(RegionalWindowTest, AClickAtTheHiddenS27PlaysS9AndTheShortMalayalamFrameC
         std::function<StationWindow&()> open;
         std::span<const StationEntry> rows;
     } cases[] = {
-        {"Malayalam", [] () -> StationWindow& { return forms::the<Malfm>(); }, MalayalamStations},
-        {"Kannada", [] () -> StationWindow& { return forms::the<kanna>(); }, KannadaStations},
+        {"Malayalam", []() -> StationWindow& { return forms::the<Malfm>(); }, MalayalamStations},
+        {"Kannada", []() -> StationWindow& { return forms::the<kanna>(); }, KannadaStations},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         StationWindow& w = c.open();
         w.Show();
         clock.advanceTicks(2);
-        w.setWidth(17085);   // wide: the station frame in view
-        clickInFrame(w, 2160 + 600, 300);   // the middle of s27, inside s9
+        w.setWidth(17085);                 // wide: the station frame in view
+        clickInFrame(w, 2160 + 600, 300);  // the middle of s27, inside s9
         EXPECT_EQ(w.player.URL(), QString(station_testing::rowOf(c.rows, "s9").StreamUrl));
         EXPECT_EQ(w.StationName, QString(station_testing::rowOf(c.rows, "s9").DisplayName));
     }
