@@ -9,6 +9,7 @@
 #include "navigation_recorder.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
+#include "system/mixer_testing.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     rt::setAppPath(TUNEWELL_BIN_DIR);
     testing_support::registerSylvaneForTests();
     testing_support::NavigationRecorder windows;
+    sys::testing::MemoryMixer card;  // the windows open the mixer at Load
     windows.forward.tamilWindowIcon = [] { return forms::the<Tafm>().Icon(); };
 
     photograph(forms::the<Afm>(), folder + "/afm");
