@@ -1,7 +1,7 @@
 #include "CIpHelper.h"
 
 #include "runtime/msgbox.h"
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 
 #include <QStringList>
 

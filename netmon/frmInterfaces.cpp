@@ -4,7 +4,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/program.h"
-#include "system/foreground.h"
+#include "system/tray/foreground.h"
 #include "traffic_state.h"
 
 namespace {

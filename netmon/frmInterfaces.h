@@ -8,7 +8,7 @@
 #include "comctl/imagelist.h"
 #include "comctl/listview.h"
 #include "forms/forms.h"
-#include "system/notify_icon.h"
+#include "system/tray/notify_icon.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "navigation.h"
 #include "runtime/program.h"
-#include "system/system_menu.h"
+#include "system/tray/system_menu.h"
 
 PlayerWindow::PlayerWindow(const PlayerWindowSwitches& windowSwitches) : switches(windowSwitches) {
     for (int i = 0; i < 4; ++i) Image3.add(i, this, forms::Rect{210, 1880, 2220, 2205});

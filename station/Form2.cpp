@@ -2,7 +2,7 @@
 
 #include "Mainmap.h"
 #include "navigation.h"
-#include "system/connectivity.h"
+#include "system/network/connectivity.h"
 
 // A site that is up around the clock: if its home page cannot be reached, nothing can.
 const QString Form2::ReachabilityUrl = QStringLiteral("http://www.wikipedia.org/");

@@ -9,8 +9,8 @@
 #include "runtime/end.h"
 #include "runtime/numbers.h"
 #include "runtime/program.h"
-#include "system/connectivity.h"
-#include "system/regions.h"
+#include "system/network/connectivity.h"
+#include "system/regions/regions.h"
 
 #include <QFont>
 

@@ -5,7 +5,7 @@
 #include "about_links.h"
 #include "runtime/program.h"
 #include "surface_snow_field.h"
-#include "system/shell_execute.h"
+#include "system/shell/shell_execute.h"
 
 #include <chrono>
 

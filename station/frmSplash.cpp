@@ -3,7 +3,7 @@
 #include "Form2.h"
 #include "help_file.h"
 #include "runtime/program.h"
-#include "system/shell_execute.h"
+#include "system/shell/shell_execute.h"
 
 #include <QWidget>
 #include <optional>

@@ -6,7 +6,7 @@
 //   - five loaded windows' LED timers on the real system clock for 10 s: the process's CPU time.
 #include "MixerPanel.h"
 #include "forms/forms.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_testing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "ledprogress/led_drawing.h"
 #include "runtime/colors.h"
 #include "runtime/numbers.h"
-#include "system/regions.h"
+#include "system/regions/regions.h"
 
 #include <QEvent>
 #include <QPainter>

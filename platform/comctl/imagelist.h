@@ -18,7 +18,7 @@
 // raises 481 ("Invalid picture"); a negative image size raises 380.
 #include "forms/picture.h"
 #include "runtime/colors.h"
-#include "system/icon_handles.h"
+#include "system/tray/icon_handles.h"
 
 #include <memory>
 #include <vector>

@@ -17,7 +17,7 @@
 #include "forms/forms.h"
 #include "ledprogress/LedProgress.h"
 #include "mixer_lines.h"
-#include "system/mixer_records.h"
+#include "system/mixer/mixer_records.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Nebular1.h"
 
-#include "system/global_memory.h"
-#include "system/mixer.h"
+#include "system/mixer/global_memory.h"
+#include "system/mixer/mixer.h"
 
 namespace Nebular1 {
 

@@ -6,7 +6,7 @@
 // itself: everything goes through here.
 //
 // Booleans are the platform's: True = -1, False = 0.
-#include "system/mixer_records.h"
+#include "system/mixer/mixer_records.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "mixer_lines.h"
 
-#include "system/mixer_records.h"
+#include "system/mixer/mixer_records.h"
 
 namespace mixer_panel {
 

@@ -5,7 +5,7 @@
 #include "Nebular1.h"
 #include "com/variant.h"
 #include "runtime/numbers.h"
-#include "system/mixer.h"
+#include "system/mixer/mixer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "forms/form.h"
 #include "forms/menu.h"
 #include "player_window_switches.h"
-#include "system/notify_icon.h"
+#include "system/tray/notify_icon.h"
 
 #include <QString>
 #include <vector>

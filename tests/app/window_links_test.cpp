@@ -7,7 +7,7 @@
 #include "frmInterfaces.h"
 #include "navigation.h"
 #include "runtime/program.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_testing.h"
 #include "sylvane_registry.h"
 #include "test_support.h"
 #include "window_links.h"

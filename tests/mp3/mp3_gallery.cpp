@@ -10,7 +10,7 @@
 #include "mp3_files.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_testing.h"
 #include "window_links.h"
 
 #include <QApplication>

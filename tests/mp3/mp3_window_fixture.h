@@ -12,7 +12,7 @@
 #include "navigation_recorder.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

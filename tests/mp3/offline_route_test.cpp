@@ -7,7 +7,7 @@
 #include "frmSplash.h"
 #include "loopback_listener.h"
 #include "mp3_window_fixture.h"
-#include "system/connectivity_testing.h"
+#include "system/network/connectivity_testing.h"
 #include "window_links.h"
 
 #include <QDir>

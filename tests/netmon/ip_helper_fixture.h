@@ -1,6 +1,6 @@
 #pragma once
 // A table built in the test, answered by GetIfTable in place of the system's.
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "frmInterfaces.h"
 #include "ip_helper_fixture.h"
 #include "runtime/program.h"
-#include "system/notify_icon_testing.h"
+#include "system/tray/notify_icon_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "loopback_traffic.h"
 #include "own_network.h"
 #include "runtime/program.h"
-#include "system/notify_icon_testing.h"
+#include "system/tray/notify_icon_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "links/donation_page.h"
 #include "live_stream.h"
 #include "player_fixture.h"
-#include "system/shell_testing.h"
+#include "system/shell/shell_testing.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -2,7 +2,7 @@
 // menu's messages, Restore, Exit, each window's own record, and a desktop without an area.
 #include "tray/tray_icon.h"
 #include "forms/forms.h"
-#include "system/notify_icon_testing.h"
+#include "system/tray/notify_icon_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 #include "navigation_recorder.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
-#include "system/mixer_testing.h"
-#include "system/shell_testing.h"
+#include "system/mixer/mixer_testing.h"
+#include "system/shell/shell_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

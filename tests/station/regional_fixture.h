@@ -19,7 +19,7 @@
 #include "runtime/program.h"
 #include "station_hosts.h"
 #include "sylvane_registry.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "links/donation_page.h"
 #include "regional_fixture.h"
 #include "runtime/end.h"
-#include "system/notify_icon_testing.h"
-#include "system/shell_testing.h"
+#include "system/tray/notify_icon_testing.h"
+#include "system/shell/shell_testing.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -9,10 +9,10 @@
 #include "navigation_recorder.h"
 #include "private_network.h"
 #include "runtime/program.h"
-#include "system/connectivity_testing.h"
+#include "system/network/connectivity_testing.h"
 #include "sylvane_registry.h"
-#include "system/mixer_testing.h"
-#include "system/shell_testing.h"
+#include "system/mixer/mixer_testing.h"
+#include "system/shell/shell_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

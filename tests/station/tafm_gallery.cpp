@@ -11,7 +11,7 @@
 #include "station_hosts.h"
 #include "station_streams.h"
 #include "sylvane_registry.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_testing.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -2,7 +2,7 @@
 // colour made transparent and handles that live as long as their image, index errors.
 #include "comctl_fixture.h"
 #include "comctl/imagelist.h"
-#include "system/icon_handles.h"
+#include "system/tray/icon_handles.h"
 
 #include <QImage>
 #include <QPainter>

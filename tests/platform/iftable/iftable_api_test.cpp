@@ -2,7 +2,7 @@
 // and the rows of this machine's table against what the classic socket calls report.
 #include "iftable_test_support.h"
 #include "loopback_traffic.h"
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // How the kernel's link facts become the row's type, status and speed codes.
-#include "system/iftable.h"
-#include "system/iftable_codes.h"
+#include "system/network/iftable.h"
+#include "system/network/iftable_codes.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

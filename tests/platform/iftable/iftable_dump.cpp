@@ -1,7 +1,7 @@
 // Prints the interface table as one JSON line per read, so that a test can read the table of
 // another network namespace (started there with `ip netns exec`). Reads once, then once more for
 // every line that arrives on standard input, until it closes.
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

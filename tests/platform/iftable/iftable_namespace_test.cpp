@@ -1,8 +1,8 @@
 // The table of a network namespace that the test builds: a veth pair with one end at MTU 9000.
 // The table is read inside the namespace by a helper program and held against `ip`'s own view.
-#include "system/iftable.h"
-#include "system/iftable_codes.h"
-#include "system/iftable_lastchange.h"
+#include "system/network/iftable.h"
+#include "system/network/iftable_codes.h"
+#include "system/network/iftable_lastchange.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

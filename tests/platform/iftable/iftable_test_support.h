@@ -1,6 +1,6 @@
 #pragma once
 // Reading the interface table the way its callers do, for the table's tests.
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The connection checks. These tests refuse to run outside a private network namespace, so that
 // nothing they try can leave the machine (run them under `unshare -n`).
 #include "loopback_listener.h"
-#include "system/connectivity.h"
-#include "system/connectivity_testing.h"
+#include "system/network/connectivity.h"
+#include "system/network/connectivity_testing.h"
 #include "test_support.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "system/foreground.h"
+#include "system/tray/foreground.h"
 #include "test_support.h"
 
 #include <QApplication>

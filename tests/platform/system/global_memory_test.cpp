@@ -1,4 +1,4 @@
-#include "system/global_memory.h"
+#include "system/mixer/global_memory.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The mixer calls against a real device: ALSA `default` reaching a PulseAudio null sink.
 #include "mixer_test_helpers.h"
 #include "pulse_server.h"
-#include "system/mixer.h"
+#include "system/mixer/mixer.h"
 #include "test_support.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The mixer calls over the in-memory device: lookups, values, and every refusal.
 #include "mixer_test_helpers.h"
-#include "system/mixer.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer.h"
+#include "system/mixer/mixer_testing.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "system/mixer_scale.h"
+#include "system/mixer/mixer_scale.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Requests to the mixer calls as a caller builds them: records plus global memory blocks.
-#include "system/global_memory.h"
-#include "system/mixer.h"
+#include "system/mixer/global_memory.h"
+#include "system/mixer/mixer.h"
 
 #include <cstdint>
 #include <cstring>

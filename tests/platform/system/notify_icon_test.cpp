@@ -1,6 +1,6 @@
 #include "forms/forms.h"
-#include "system/notify_icon.h"
-#include "system/notify_icon_testing.h"
+#include "system/tray/notify_icon.h"
+#include "system/tray/notify_icon_testing.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

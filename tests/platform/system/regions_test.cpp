@@ -1,5 +1,5 @@
 #include "forms/forms.h"
-#include "system/regions.h"
+#include "system/regions/regions.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "system/shell_execute.h"
-#include "system/shell_testing.h"
+#include "system/shell/shell_execute.h"
+#include "system/shell/shell_testing.h"
 #include "test_support.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // embedded and drawn there, real clicks on it reach the owning window, and it leaves the tray.
 #include "child_process.h"
 #include "forms/forms.h"
-#include "system/notify_icon.h"
+#include "system/tray/notify_icon.h"
 #include "tray_display.h"
 #include "x_windows.h"
 

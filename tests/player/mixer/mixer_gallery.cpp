@@ -4,7 +4,7 @@
 #include "MixerPanel.h"
 #include "forms/forms.h"
 #include "runtime/msgbox.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_testing.h"
 
 #include <QApplication>
 #include <QPixmap>

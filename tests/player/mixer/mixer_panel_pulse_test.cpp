@@ -4,7 +4,7 @@
 #include "MixerPanel.h"
 #include "forms/forms.h"
 #include "mixer_lines.h"
-#include "system/mixer.h"
+#include "system/mixer/mixer.h"
 #include "test_support.h"
 
 #include <QAbstractButton>

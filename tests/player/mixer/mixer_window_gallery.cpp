@@ -8,7 +8,7 @@
 #include "runtime/msgbox.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_testing.h"
 
 #include <QApplication>
 #include <QPixmap>

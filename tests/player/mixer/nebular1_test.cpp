@@ -2,9 +2,9 @@
 // them, the results, and what a failure leaves behind.
 #include "Nebular1.h"
 #include "com/variant.h"
-#include "system/global_memory.h"
-#include "system/mixer.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/global_memory.h"
+#include "system/mixer/mixer.h"
+#include "system/mixer/mixer_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "MixerPanel.h"
 #include "Nebular1.h"
 #include "forms/forms.h"
-#include "system/mixer.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer.h"
+#include "system/mixer/mixer_testing.h"
 #include "test_support.h"
 
 #include <QAbstractButton>

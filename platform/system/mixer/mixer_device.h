@@ -39,7 +39,7 @@ public:
 
 // Opens mixer device `id` of the machine: the ALSA `default` device for 0, nothing otherwise.
 // nullptr when there is no such device. Tests can put an in-memory device in its place
-// (system/mixer_testing.h).
+// (system/mixer/mixer_testing.h).
 std::unique_ptr<MixerDevice> openMixerDevice(uint32_t id);
 
 }  // namespace sys

@@ -1,5 +1,5 @@
-#include "system/mixer_backends.h"
-#include "system/mixer_device.h"
+#include "system/mixer/mixer_backends.h"
+#include "system/mixer/mixer_device.h"
 
 namespace sys {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the machine's links from the kernel (rtnetlink RTM_GETLINK dump, in the kernel's order)
 // and turns each into an interface row; the speed comes from sysfs. dwLastChange is left 0.
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "system/icon_handles.h"
+#include "system/tray/icon_handles.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 // The sound card's mixer: the ALSA simple mixer of the `default` device.
-#include "system/mixer_backends.h"
-#include "system/mixer_records.h"
-#include "system/mixer_scale.h"
+#include "system/mixer/mixer_backends.h"
+#include "system/mixer/mixer_records.h"
+#include "system/mixer/mixer_scale.h"
 
 #include <alsa/asoundlib.h>
 #include <poll.h>

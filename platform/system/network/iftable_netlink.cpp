@@ -1,6 +1,6 @@
-#include "system/iftable_netlink.h"
+#include "system/network/iftable_netlink.h"
 
-#include "system/iftable_codes.h"
+#include "system/network/iftable_codes.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 // The mixer devices behind openMixerDevice (inside the library only).
-#include "system/mixer_device.h"
+#include "system/mixer/mixer_device.h"
 
 #include <memory>
 

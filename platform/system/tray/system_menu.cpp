@@ -1,7 +1,7 @@
-#include "system/system_menu.h"
+#include "system/tray/system_menu.h"
 
 #include "forms/form.h"
-#include "system/form_of_window.h"
+#include "system/tray/form_of_window.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "system/notify_icon.h"
+#include "system/tray/notify_icon.h"
 
 #include "forms/form.h"
-#include "system/form_of_window.h"
-#include "system/notify_icon_testing.h"
+#include "system/tray/form_of_window.h"
+#include "system/tray/notify_icon_testing.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "system/shell_execute.h"
+#include "system/shell/shell_execute.h"
 
-#include "system/shell_testing.h"
+#include "system/shell/shell_testing.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -3,7 +3,7 @@
 // table reader watches the status from one read to the next: a status already in place at the
 // first read is dated 0 (the system's start), and a status or an interface first seen by a later
 // read is dated with the time of that read.
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "system/foreground.h"
+#include "system/tray/foreground.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "system/mixer.h"
+#include "system/mixer/mixer.h"
 
-#include "system/mixer_device.h"
+#include "system/mixer/mixer_device.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "system/form_of_window.h"
+#include "system/tray/form_of_window.h"
 
 #include "forms/container.h"
 #include "forms/form.h"

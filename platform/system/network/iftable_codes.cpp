@@ -1,6 +1,6 @@
-#include "system/iftable_codes.h"
+#include "system/network/iftable_codes.h"
 
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 
 #include <limits>
 #include <linux/if.h>

@@ -7,7 +7,7 @@
 // undefined first source type, telephone (mono), synthesizer, digital and PC speaker (mono),
 // each with a volume and a mute control. Levels start at 32768, mutes at 0 (not muted).
 // The program never creates one.
-#include "system/mixer_device.h"
+#include "system/mixer/mixer_device.h"
 
 #include <cstdint>
 #include <memory>

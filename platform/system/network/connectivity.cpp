@@ -1,6 +1,6 @@
-#include "system/connectivity.h"
+#include "system/network/connectivity.h"
 
-#include "system/connectivity_testing.h"
+#include "system/network/connectivity_testing.h"
 
 #include <QHash>
 #include <QUrl>

@@ -1,8 +1,8 @@
 #pragma once
 // The mixer calls: open device 0, find a line by component type, one of its controls by type,
 // and read or write the control's value on one channel (all channels alike) or two (left,
-// right). Requests and answers travel in the published records of system/mixer_records.h; the
-// buffers a record points to are global memory blocks (system/global_memory.h).
+// right). Requests and answers travel in the published records of system/mixer/mixer_records.h; the
+// buffers a record points to are global memory blocks (system/mixer/global_memory.h).
 //
 // Every call checks its handle, flags, record sizes and buffers before it touches anything: a
 // call that fails writes nothing into the caller's records or buffers.
@@ -12,7 +12,7 @@
 //   synthesizer -> Synth or MIDI; PC speaker -> PC Speaker or Beep; telephone -> Phone;
 //   digital -> IEC958. Volume -> the element's playback volume; bass and treble -> the Bass and
 //   Treble elements (on the speakers line); mute -> the playback switch (muted = switch off).
-#include "system/mixer_records.h"
+#include "system/mixer/mixer_records.h"
 
 namespace sys {
 

@@ -1,4 +1,4 @@
-#include "system/iftable_lastchange.h"
+#include "system/network/iftable_lastchange.h"
 
 #include <ctime>
 

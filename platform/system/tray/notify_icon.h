@@ -2,7 +2,7 @@
 // Notification-area icons: add, change and remove a window's icon with its tip, and pass the
 // icon's mouse events to the window as the mouse messages it asked for.
 #include "runtime/handles.h"
-#include "system/icon_handles.h"
+#include "system/tray/icon_handles.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "system/regions.h"
+#include "system/regions/regions.h"
 
 #include <QHash>
 #include <QPolygon>

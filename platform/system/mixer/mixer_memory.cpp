@@ -1,7 +1,7 @@
 // The in-memory mixer device of the tests.
-#include "system/mixer_backends.h"
-#include "system/mixer_records.h"
-#include "system/mixer_testing.h"
+#include "system/mixer/mixer_backends.h"
+#include "system/mixer/mixer_records.h"
+#include "system/mixer/mixer_testing.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The published mixer records in their ANSI layouts, byte for byte, with the constants the
 // mixer calls take and return. Addresses inside records are 32-bit block addresses
-// (system/global_memory.h).
-#include "system/global_memory.h"
+// (system/mixer/global_memory.h).
+#include "system/mixer/global_memory.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "system/iftable.h"
+#include "system/network/iftable.h"
 
-#include "system/iftable_lastchange.h"
-#include "system/iftable_netlink.h"
+#include "system/network/iftable_lastchange.h"
+#include "system/network/iftable_netlink.h"
 
 #include <QFile>
 
