@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libmpv-dev libasound2-dev libgtest-dev libgmock-dev
   fonts-liberation ffmpeg lame xvfb xauth iproute2 util-linux fp-utils
   pulseaudio pulseaudio-utils libasound2-plugins
-  wmsystemtray xfonts-base x11-utils xdotool
+  wmsystemtray openbox xfonts-base x11-utils xdotool
   imagemagick icecast2 python3
   "$@"
 )

@@ -49,7 +49,9 @@ step() {
 
 start_program() {
   mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-  XDG_RUNTIME_DIR=$work/runtime "$bin/tunewell" >"$work/tunewell.log" 2>&1 &
+  # Started from the Music folder, as from a terminal there: the MP3 window's list starts in the
+  # program's current folder.
+  (cd "$HOME/Music" && XDG_RUNTIME_DIR=$work/runtime exec "$bin/tunewell") >>"$work/tunewell.log" 2>&1 &
   program=$!
 }
 
@@ -69,10 +71,11 @@ ChooserSize=529x429
 
 source "$here/routes.sh"
 
-private_network www.wikipedia.org
+private_network www.wikipedia.org jey.stations.invalid
 start_display || fail "stage: X server and tray"
 start_sound || fail "stage: PulseAudio null sink"
 make_home || fail "stage: home and registry"
+start_stream_server || fail "stage: streaming server"
 
 online_route
 offline_route

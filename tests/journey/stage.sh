@@ -1,5 +1,5 @@
 # The stage a user's machine would be for the journey, all of it private to this run: an X
-# server with a notification area, a PulseAudio server whose only sink is a null sink, the
+# server with a window manager and a notification area, a PulseAudio server whose only sink is a null sink, the
 # start-up probe's web server, a home with a Music folder of MP3 files, and a component
 # registry with the slider library registered by the real regsvr. Sourced by journey.sh, which
 # runs inside its own network and mount namespace; every helper started here is stopped by its
@@ -35,11 +35,17 @@ start_display() {
   wait_for 15 "Xvfb announcing its display" test -s "$number_file" || return 1
   export DISPLAY=:$(head -n1 "$number_file")
   wait_for 15 "the X server taking clients" xwininfo -root >/dev/null || return 1
+  # A window manager, as on a desktop: it minimizes a window when asked.
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  remember $!
+  wait_for 15 "the window manager" window_manager_running || return 1
   # Without --non-wmaker the tray only offers a dock icon window that nothing maps here.
   wmsystemtray -display "$DISPLAY" --non-wmaker 2>"$work/tray.log" &
   remember $!
   wait_for 15 "the tray window" tray_window_shown
 }
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 
 tray_window_shown() { xwininfo -root -tree | grep -q '("wmsystemtray0" "wmsystemtray")'; }
 
