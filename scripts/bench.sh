@@ -95,17 +95,36 @@ if command -v mpv >/dev/null; then
   done
   echo "mpv command line to audio:         ${mpv_times[*]} s"
 fi
-# 3. The program online with the Tamil window open (the only player window reached here), a
-# station clicked: the time to its sound, then 30 s of playing with nobody touching anything,
-# the program's own threads apart from libmpv's.
+# 3. The program online with all five player windows loaded, as a user reaches them from the
+# region chooser one after another, then a Tamil station clicked: the time to its sound, then
+# 30 s of playing with nobody touching anything, the program's own threads apart from libmpv's.
 mkdir -p "$work/site"
 "$python" -m http.server 80 --bind 127.0.0.1 --directory "$work/site" >/dev/null 2>&1 &
 remember $!
 start_program
-wait_for 30 "region chooser" window_sized TUNEWELL 529x429 >/dev/null || { echo "no chooser" >&2; exit 1; }
-click_twips "$(window_sized TUNEWELL 529x429)" 4327 4147
-wait_for 30 "Tamil window" window_at_least FM 800 250 >/dev/null || { echo "no Tamil window" >&2; exit 1; }
-tamil=$(window_at_least FM 800 250)
+chooser_size=529x429
+need() { wait_for 30 "$1" "${@:2}" >/dev/null || { echo "bench: no $1" >&2; exit 1; }; }
+need "region chooser" window_sized TUNEWELL "$chooser_size"
+# open_region X Y: a click on the chooser's map at a region, and its station window shown.
+open_region() {
+  click_twips "$(window_sized TUNEWELL "$chooser_size")" "$1" "$2"
+  need "station window after a click at $1, $2" window_at_least FM 800 250
+  station=$(window_at_least FM 800 250)
+}
+# back_to_chooser: the station window's map hot spot (fm, or the Tamil window's ma above it).
+back_to_chooser() {
+  click_twips "$station" 1000 1500
+  need "region chooser again" window_sized TUNEWELL "$chooser_size"
+}
+open_region 5287 1447; back_to_chooser   # Telugu
+open_region 2950 4500; back_to_chooser   # Malayalam (it loads the Tamil window hidden)
+open_region 2827 2000                    # Kannada
+click_twips "$station" 1000 760          # its MP3 hot spot
+need "MP3 window" window_at_least "Mp3 Player" 400 200
+click_twips "$(window_at_least "Mp3 Player" 400 200)" 1087 1447   # the MP3 window's way back
+need "region chooser from the MP3 window" window_sized TUNEWELL "$chooser_size"
+open_region 4327 4147                    # Tamil, shown again
+tamil=$station
 click_twips "$tamil" 11647 3067   # widen, to uncover the stations
 wait_for 60 "wide Tamil window" window_id_wide "$tamil" >/dev/null || { echo "the window did not widen" >&2; exit 1; }
 # The station "Jey", served by the loopback streaming server.
@@ -120,9 +139,16 @@ thread_ticks "$program" >"$work/threads-before"
 sleep 30
 thread_ticks "$program" >"$work/threads-after"
 { read -r own mpv_share; read -r busiest; } < <(thread_shares "$work/threads-before" "$work/threads-after" 30)
-echo "idle, Tamil window (30 s):          ${own} % of one core own threads, ${mpv_share} % libmpv   (budget 5 %)"
+echo "idle, five player windows (30 s):  ${own} % of one core own threads, ${mpv_share} % libmpv   (budget 5 %)"
 echo "   busiest threads: $busiest"
-echo "resident memory, Tamil window:     $(rss_mb "$program") MB      (budget 150 MB)"
+echo "resident memory, five player windows: $(rss_mb "$program") MB   (budget 150 MB)"
+# Every window: the network monitor and the About window too.
+click_twips "$tamil" 11887 787
+need "network monitor" windows_captioned "Network Interfaces Information"
+click_twips "$tamil" 2947 1747
+need "About window" windows_captioned About
+sleep 2
+echo "resident memory, every window:     $(rss_mb "$program") MB      (budget 150 MB)"
 end_program
 
 # 4. The About window's snow: its own benchmark (in-process, the window shown under this X server).
