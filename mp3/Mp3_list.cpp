@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "Mp3.h"
 #include "comctl/drives.h"
+#include "comctl/folder_listing.h"
 #include "runtime/errors.h"
 #include "runtime/program.h"
 
@@ -11,10 +12,11 @@
 
 namespace {
 
-// The folder itself when it is still there, else the nearest folder above it that is.
+// The folder itself when it is still there, else the nearest folder above it that is. Asked by
+// the name's real bytes: a folder named in Latin-1 is still there.
 QString nearestExistingFolder(const QString& folder) {
     QString candidate = QDir::cleanPath(folder);
-    while (!QFileInfo(candidate).isDir() && candidate != QLatin1String("/")) {
+    while (!comctl::isFolderPath(candidate) && candidate != QLatin1String("/")) {
         const QString parent = QFileInfo(candidate).path();
         if (parent == candidate) break;
         candidate = parent;

@@ -2,8 +2,7 @@
 #include "cIDV3.h"
 
 #include "runtime/errors.h"
-
-#include <QFileInfo>
+#include "runtime/file_open.h"
 
 namespace {
 
@@ -51,10 +50,7 @@ void cIDV3::Reset() {
 
 // A file whose length can be known: a regular file (or a link to one). Folders, devices and
 // pipes are not files to tag; a pipe would block the reads.
-bool cIDV3::FileExists(const QString& path) {
-    if (path.isEmpty()) return false;
-    return QFileInfo(path).isFile();
-}
+bool cIDV3::FileExists(const QString& path) { return rt::pathFacts(path).isFile; }
 
 void cIDV3::setFilename(const QString& vData) {
     Reset();

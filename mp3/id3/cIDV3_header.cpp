@@ -3,11 +3,11 @@
 #include "cIDV3.h"
 
 #include "runtime/errors.h"
+#include "runtime/file_open.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 #include <limits>
@@ -60,14 +60,14 @@ QString emphasisName(const QString& bits) {
 }  // namespace
 
 void cIDV3::ParseHeader() {
-    const qint64 length = QFileInfo(fileName_).size();
+    const qint64 length = rt::pathFacts(fileName_).size;
     if (length <= std::numeric_limits<int32_t>::max()) FileBytes_ = static_cast<int32_t>(length);
 
     bool found = false;
     std::array<uint8_t, 4> header{};
     {
-        QFile file(fileName_);
-        if (file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        if (rt::openExistingFile(file, fileName_, QIODevice::ReadOnly)) {
             const qint64 frameStart = findFrame(file.read(SearchLength + 1));
             if (frameStart >= 0) {
                 found = true;

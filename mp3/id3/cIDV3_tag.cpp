@@ -1,10 +1,10 @@
 // The ID3v1 trailer in the file: test for it, read it, write it and blank it. Every routine
-// opens the file itself and closes it (QFile's destructor) on every path.
+// opens the file itself, by the name's real bytes, and closes it (QFile's destructor) on every path.
 #include "cIDV3.h"
 #include "cIDV3_ansi.h"
+#include "runtime/file_open.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -13,15 +13,12 @@ constexpr qint64 RecordSize = 125;    // title, artist, album, year, comment, ge
 
 // A file that nobody may write to is read-only to the user, a superuser included, who could
 // otherwise write through the mark.
-bool markedReadOnly(const QString& path) {
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(QFileInfo(path).permissions() & writeBits);
-}
+bool markedReadOnly(const QString& path) { return !rt::pathFacts(path).writeBitSet; }
 
 // Opens an existing file to change it in place: never creates it, never truncates it, and
 // writes straight through so that a full disk shows in the write's result.
-bool openForUpdate(QFile& file) {
-    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+bool openForUpdate(QFile& file, const QString& path) {
+    return rt::openExistingFile(file, path, QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 bool writeAt(QFile& file, qint64 position, const QByteArray& bytes) {
@@ -32,16 +29,16 @@ bool writeAt(QFile& file, qint64 position, const QByteArray& bytes) {
 
 bool cIDV3::HasTag() const {
     if (!FileExists(fileName_)) return false;
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    QFile file;
+    if (!rt::openExistingFile(file, fileName_, QIODevice::ReadOnly)) return false;
     const qint64 length = file.size();
     if (length < TrailerSize || !file.seek(length - TrailerSize)) return false;
     return file.read(3).compare("TAG", Qt::CaseInsensitive) == 0;
 }
 
 void cIDV3::readTagRecord() {
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    QFile file;
+    if (!rt::openExistingFile(file, fileName_, QIODevice::ReadOnly)) return;
     const qint64 length = file.size();
     if (length < RecordSize || !file.seek(length - RecordSize)) return;
     const QByteArray record = file.read(RecordSize);
@@ -69,8 +66,8 @@ bool cIDV3::WriteTag() {
     if (!FileExists(fileName_)) return false;
     const bool tagged = HasTag();
     if (markedReadOnly(fileName_)) return false;
-    QFile file(fileName_);
-    if (!openForUpdate(file)) return false;
+    QFile file;
+    if (!openForUpdate(file, fileName_)) return false;
     const qint64 length = file.size();
     if (writeAt(file, tagged ? length - TrailerSize : length, trailerBytes())) return true;
     // A failed append (a full disk) must not leave part of a tag behind: the next write would
@@ -83,8 +80,8 @@ bool cIDV3::ClearTag() {
     if (!FileExists(fileName_)) return false;
     if (!HasTag()) return true;
     if (markedReadOnly(fileName_)) return false;
-    QFile file(fileName_);
-    if (!openForUpdate(file)) return false;
+    QFile file;
+    if (!openForUpdate(file, fileName_)) return false;
     // Blanks "TAG" and the texts; the genre byte stays and the length is kept.
     return writeAt(file, file.size() - TrailerSize, QByteArray(TrailerSize - 1, '\0'));
 }

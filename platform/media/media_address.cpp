@@ -93,11 +93,12 @@ MediaAddress classifyAddress(const QString& written) {
 MediaAddress classifyPlaylistEntry(const QString& entry, const MediaAddress& playlist) {
     const QString text = entry.trimmed();
     if (text.isEmpty()) return invalid(text);
+    // Only a local name keeps bytes that are not UTF-8; an address gets the replacement character.
     if (playlist.kind == MediaAddress::Kind::Network) {
-        const QUrl resolved = playlist.url.resolved(QUrl(text, QUrl::TolerantMode));
+        const QUrl resolved = playlist.url.resolved(QUrl(rt::displayFileName(text), QUrl::TolerantMode));
         return networkAddress(resolved.toString(QUrl::FullyEncoded), resolved);
     }
-    if (hasScheme(text)) return classifyAddress(text);
+    if (hasScheme(text)) return classifyAddress(rt::displayFileName(text));
     const QString folder = QFileInfo(playlist.target).absolutePath();
     return localFile(text, QDir(folder).filePath(text));
 }

@@ -2,7 +2,7 @@
 
 #include "media/playlist_text.h"
 
-#include <QRegularExpression>
+#include <QList>
 
 #include <algorithm>
 #include <initializer_list>
@@ -83,18 +83,43 @@ QStringList attributeOfTags(const QString& text, std::initializer_list<QLatin1St
 
 bool isReferenceList(const QString& text) { return text.trimmed().startsWith(u"[reference]", Qt::CaseInsensitive); }
 
+// The lines of the text, blank ones left out. Split by hand: a local playlist may keep bytes that
+// are not UTF-8 (see decodePlaylistText), and a regular expression matches no such text at all.
+QList<QStringView> nonBlankLines(const QString& text) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+        const QStringView line = QStringView(text).mid(start, i - start).trimmed();
+        if (!line.isEmpty()) lines << line;
+        start = i + 1;
+    }
+    return lines;
+}
+
+// "Ref<number>=<address>", blanks allowed around the "="; nullopt for any other line.
+std::optional<std::pair<qulonglong, QString>> referenceLine(QStringView line) {
+    if (!line.startsWith(u"ref", Qt::CaseInsensitive)) return std::nullopt;
+    qsizetype i = 3;
+    while (i < line.size() && line[i] >= u'0' && line[i] <= u'9') ++i;
+    if (i == 3) return std::nullopt;
+    const qulonglong number = line.mid(3, i - 3).toULongLong();
+    while (i < line.size() && line[i].isSpace()) ++i;
+    if (i >= line.size() || line[i] != u'=') return std::nullopt;
+    const QStringView address = line.mid(i + 1).trimmed();
+    if (address.isEmpty()) return std::nullopt;
+    return std::make_pair(number, address.toString());
+}
+
 // "[Reference]" lists name their streams Ref1=, Ref2=... The http addresses in them are
 // Windows Media streams over http, which the player opens as mmsh.
 QStringList parseReferenceList(const QString& text) {
-    static const QRegularExpression refLine(QStringLiteral("^\\s*ref(\\d+)\\s*=\\s*(\\S.*?)\\s*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<qulonglong, QString>> refs;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
-        const QRegularExpressionMatch match = refLine.match(line);
-        if (!match.hasMatch()) continue;
-        QString address = match.captured(2);
-        if (address.startsWith(u"http://", Qt::CaseInsensitive)) address.replace(0, 4, QStringLiteral("mmsh"));
-        refs.emplace_back(match.captured(1).toULongLong(), address);
+    for (const QStringView line : nonBlankLines(text)) {
+        auto ref = referenceLine(line);
+        if (!ref) continue;
+        if (ref->second.startsWith(u"http://", Qt::CaseInsensitive)) ref->second.replace(0, 4, QStringLiteral("mmsh"));
+        refs.push_back(std::move(*ref));
     }
     std::stable_sort(refs.begin(), refs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList entries;
@@ -105,10 +130,9 @@ QStringList parseReferenceList(const QString& text) {
 // One address a line; "#" starts a comment and "--stop--" style lines are instructions.
 QStringList parseLines(const QString& text) {
     QStringList entries;
-    for (const QString& raw : text.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u"--")) continue;
-        entries << line;
+    for (const QStringView line : nonBlankLines(text)) {
+        if (line.startsWith(u'#') || line.startsWith(u"--")) continue;
+        entries << line.toString();
     }
     return entries;
 }

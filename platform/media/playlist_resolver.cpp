@@ -1,6 +1,7 @@
 #include "media/playlist_resolver.h"
 
 #include "media/playlist_parser.h"
+#include "runtime/file_open.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -68,8 +69,8 @@ void PlaylistResolver::dropReply() {
 
 void PlaylistResolver::readLocal(const MediaAddress& playlist, quint64 generation) {
     if (generation != generation_) return;
-    QFile file(playlist.target);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!rt::openExistingFile(file, playlist.target, QIODevice::ReadOnly)) {
         finishFailed();
         return;
     }

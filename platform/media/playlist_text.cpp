@@ -1,5 +1,7 @@
 #include "media/playlist_text.h"
 
+#include "runtime/file_names.h"
+
 #include <QStringDecoder>
 
 #include <optional>
@@ -8,8 +10,15 @@ namespace media {
 
 QString decodePlaylistText(const QByteArray& data) {
     const auto encoding = QStringConverter::encodingForData(data);
-    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    QString text = decoder.decode(data);
+    QString text;
+    if (encoding.value_or(QStringConverter::Utf8) == QStringConverter::Utf8) {
+        // Bytes that are not UTF-8 are kept as they are, so that a local song named in Latin-1
+        // (as old collections are) still opens by its real name.
+        text = rt::decodeFileName(data);
+    } else {
+        QStringDecoder decoder(*encoding);
+        text = decoder.decode(data);
+    }
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     return text;
 }

@@ -3,7 +3,7 @@
 // ID3v1 trailers and MPEG frame headers built by hand, and MP3 files made by the encoders.
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
+#include "temporary_folder.h"
 #include <gtest/gtest.h>
 
 namespace mp3test {
@@ -39,7 +39,7 @@ protected:
     static QByteArray read(const QString& path);
 
 private:
-    QTemporaryDir dir_;
+    testing_support::TemporaryFolder dir_;
 };
 
 }  // namespace mp3test

@@ -5,6 +5,7 @@
 #include "sylvane_slider.h"
 #include "volume/player_volume.h"
 #include "mp3_window_fixture.h"
+#include "runtime/file_names.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -396,6 +399,16 @@ TEST_F(Mp3Test, TheCdToggleShowsTheDiscAndGoesBack) {
     w.Command3.setValue(true);
     EXPECT_EQ(w.Command3.Caption(), "CD");
     EXPECT_EQ(w.file.Path(), QDir(path("")).absolutePath());
+
+    // A folder named in bytes that are not UTF-8 is still there: the list goes back to it.
+    const QByteArray latin1 = rt::encodeFileName(path("")) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(latin1.constData(), 0755), 0);
+    w.file.setPath(rt::decodeFileName(latin1));
+    w.Command3.setValue(true);
+    EXPECT_EQ(w.Command3.Caption(), "Normal");
+    w.Command3.setValue(true);
+    EXPECT_EQ(w.Command3.Caption(), "CD");
+    EXPECT_EQ(rt::encodeFileName(w.file.Path()), latin1);
     EXPECT_TRUE(boxes.calls().empty());
 }
 

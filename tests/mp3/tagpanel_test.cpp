@@ -6,8 +6,13 @@
 #include "Tafm.h"
 #include "media/media_controls.h"
 #include "mp3_window_fixture.h"
+#include "runtime/file_names.h"
 
 #include <QTest>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -260,6 +265,76 @@ TEST_F(TagPanelTest, AStationWindowsPanelShowsNotAvailableAndItsButtonsDoNotAnsw
     EXPECT_FALSE(p.hasTagObject());
     EXPECT_EQ(p.txtFilename.Text(), "Not Available");
     EXPECT_EQ(fieldTexts(), (std::vector<QString>{"Not Available", "Not Available", "Not Available", "Not ", "Not Available"}));
+}
+
+// Old collections hold names that are not UTF-8. Picked from the MP3 window's list, such a song
+// loads into the panel (tag and frame facts), Save writes its tag and Clear blanks it, each by
+// the name's real bytes.
+TEST_F(TagPanelTest, SongsNamedInBytesThatAreNotUtf8LoadSaveAndClearFromTheMp3WindowsList) {
+    const auto readRaw = [](const QByteArray& name) {
+        std::ifstream in(name.constData(), std::ios::binary);
+        return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    const QByteArray folder = rt::encodeFileName(path(""));
+    const struct {
+        const char* made;
+        QByteArray name;
+        QByteArray trailer;   // empty: no tag yet
+    } cases[] = {
+        {"tagged.mp3", "bad\xff\xfe.mp3", TaggedTrailer},
+        {"plain.mp3", "caf\xe9.mp3", {}},
+    };
+    for (const auto& c : cases) {
+        const QString made = c.trailer.isEmpty() ? song(c.made, 5) : taggedSong(c.made, c.trailer, 5);
+        ASSERT_EQ(std::rename(rt::encodeFileName(made).constData(), (folder + "/" + c.name).constData()), 0);
+    }
+
+    Mp3& w = forms::the<Mp3>();
+    w.file.setPath(rt::decodeFileName(folder));
+    ASSERT_EQ(w.file.ListCount(), 2);
+    TagPanel& p = w.tagPanel;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QByteArray file = folder + "/" + c.name;
+        const QByteArray audio = readRaw(file).chopped(c.trailer.size());
+        int entry = 0;
+        while (entry < w.file.ListCount() && rt::encodeFileName(w.file.List(entry)) != c.name) ++entry;
+        ASSERT_LT(entry, w.file.ListCount());
+
+        w.file.setListIndex(entry);   // plays the song and loads the panel
+        ASSERT_TRUE(waitFor([&] { return w.player.PlayState() == media::mpPlaying; }));
+        ASSERT_EQ(rt::encodeFileName(p.txtFilename.Text()), file);
+        EXPECT_TRUE(p.lblInfo.Caption().startsWith(QStringLiteral("Size: %1 bytes").arg(audio.size() + c.trailer.size())))
+            << p.lblInfo.Caption().toStdString();
+        EXPECT_TRUE(p.lblInfo.Caption().contains("Length: 5 seconds")) << p.lblInfo.Caption().toStdString();
+        if (!c.trailer.isEmpty()) {
+            EXPECT_EQ(p.txtTitle.Text(), QString::fromUtf8("Café Song"));
+            EXPECT_EQ(p.cboGenre.ListIndex(), 17);
+        }
+
+        p.txtTitle.setText("Saved by its bytes");
+        p.txtArtist.setText("Hariharan");
+        p.txtAlbum.setText("Hey Ram");
+        p.txtYear.setText("2000");
+        p.txtComment.setText("live");
+        p.cboGenre.setListIndex(24);
+        const size_t shown = boxes.calls().size();
+        p.cmdsave_Click();
+        ASSERT_EQ(boxes.calls().size(), shown + 1);
+        EXPECT_EQ(boxes.calls().back().prompt, "Tag Saved Success Fully");
+        const QByteArray saved = readRaw(file);
+        EXPECT_EQ(saved.left(audio.size()), audio);
+        EXPECT_EQ(saved.mid(audio.size()), mp3test::trailer("Saved by its bytes", "Hariharan", "Hey Ram", "2000", "live", 24));
+
+        // Read back through the panel: the loader shows what Save wrote.
+        p.txtTitle.setText("");
+        w.Command5.setValue(true);
+        EXPECT_EQ(p.txtTitle.Text(), "Saved by its bytes");
+        EXPECT_EQ(p.cboGenre.ListIndex(), 24);
+
+        p.cmdremove_Click();
+        EXPECT_EQ(readRaw(file).right(128).left(127), QByteArray(127, '\0'));
+    }
 }
 
 // The panel in the real windows: the Tamil window's, off from its Load on; the MP3 window's, empty

@@ -7,6 +7,7 @@
 #include "comctl/folder_path.h"
 #include "fake_machine.h"
 #include "runtime/file_names.h"
+#include "temporary_folder.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -211,7 +212,7 @@ void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
 // them with the replacement character, and the name a list gives back opens the very file or
 // folder by its real bytes.
 TEST_F(ComctlTest, NamesThatAreNotUtf8AreListedAndOpenByTheirBytes) {
-    QTemporaryDir dir;
+    testing_support::TemporaryFolder dir;
     const QByteArray root = QFile::encodeName(dir.path());
     const auto create = [&](const QByteArray& name) {
         const int fd = ::open((root + "/" + name).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);

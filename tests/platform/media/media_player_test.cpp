@@ -3,6 +3,7 @@
 #include "media/mpv_options.h"
 #include "media_test_support.h"
 #include "runtime/file_names.h"
+#include "temporary_folder.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -281,7 +282,7 @@ TEST_F(MediaPlayerTest, BlanksAroundThePathAreTrimmed) {
 
 // A song whose name is not UTF-8, as the file list gives it back: it opens by its real bytes.
 TEST_F(MediaPlayerTest, ASongNamedInLatin1Plays) {
-    QTemporaryDir dir;
+    testing_support::TemporaryFolder dir;
     QFile song(fixture("tone1s.mp3"));
     ASSERT_TRUE(song.open(QIODevice::ReadOnly));
     const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xe9.mp3";
@@ -313,6 +314,42 @@ TEST_F(MediaPlayerTest, ALocalPlaylistPlaysItsFirstFile) {
     // Read asynchronously: the duration may come a moment after the sound.
     EXPECT_TRUE(waitFor([&] { return player.PlayState() == mpPlaying && player.Duration() > 0; }));
     EXPECT_NEAR(player.Duration(), 3.0, 0.1);
+}
+
+// Old collections hold names that are not UTF-8: a local playlist named so, and one that names
+// its song so (a Latin-1 byte in a line, as such a playlist was saved), both play the song.
+TEST_F(MediaPlayerTest, LocalPlaylistsNamedOrNamingInBytesThatAreNotUtf8Play) {
+    testing_support::TemporaryFolder dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const auto writeRaw = [&](const QByteArray& name, const QByteArray& bytes) {
+        const int fd = ::open((folder + "/" + name).constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, bytes.constData(), bytes.size()), bytes.size());
+        ::close(fd);
+    };
+    QFile song(fixture("tone3s.mp3"));
+    ASSERT_TRUE(song.open(QIODevice::ReadOnly));
+    const QByteArray sound = song.readAll();
+    writeRaw("song.mp3", sound);
+    writeRaw("caf\xe9.mp3", sound);
+
+    const struct {
+        QByteArray list;
+        QByteArray contents;
+    } cases[] = {
+        {"bad\xff\xfe.ram", "missing.mp3\nsong.mp3\n"},
+        {"latin1.ram", "missing.mp3\ncaf\xe9.mp3\n"},
+        {"latin1.wpl", "<smil><body><seq><media src=\"caf\xe9.mp3\"/></seq></body></smil>"},
+        {"latin1.asx", "[Reference]\r\nRef1=missing.mp3\r\nRef2=caf\xe9.mp3\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.toStdString());
+        writeRaw(c.list, c.contents);
+        MediaPlayer player;
+        player.setFileName(rt::decodeFileName(folder + "/" + c.list));
+        EXPECT_TRUE(waitFor([&] { return player.PlayState() == mpPlaying && player.Duration() > 0; }));
+        EXPECT_NEAR(player.Duration(), 3.0, 0.1);
+    }
 }
 
 // The loudest sample of a WAV file that libmpv's file output has finished (its header holds the

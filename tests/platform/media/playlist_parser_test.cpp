@@ -1,5 +1,6 @@
 #include "media/playlist_kind.h"
 #include "media/playlist_parser.h"
+#include "runtime/file_names.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a.mp3", "http://b/"}},
         ParseCase{"RamLinesCommentsAndInstructions", PlaylistKind::Ram,
                   "# comment\r\n\r\n  rtsp://a/1.rm  \n--stop--\nhttp://b/2\n",
-                  {"rtsp://a/1.rm", "http://b/2"}}),
+                  {"rtsp://a/1.rm", "http://b/2"}},
+        // A Latin-1 byte anywhere (a comment too) loses no entry, and a name keeps its bytes.
+        ParseCase{"LinesKeepBytesThatAreNotUtf8", PlaylistKind::Ram,
+                  "# caf\xe9 songs\ncaf\xe9.mp3\nhttp://b/2\n",
+                  {rt::decodeFileName("caf\xe9.mp3"), "http://b/2"}},
+        ParseCase{"ReferenceListKeepsBytesThatAreNotUtf8", PlaylistKind::Asx,
+                  "[Reference]\r\nRef2=http://b/\xe9\r\nRef1=caf\xe9.mp3\r\n",
+                  {rt::decodeFileName("caf\xe9.mp3"), rt::decodeFileName("mmsh://b/\xe9")}}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 TEST(PlaylistParse, HostileInputStaysLinear) {
