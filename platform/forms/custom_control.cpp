@@ -3,6 +3,7 @@
 #include "forms/dispatch.h"
 #include "forms/host_widget.h"
 
+#include <QMetaObject>
 #include <QMouseEvent>
 
 namespace forms {
@@ -11,7 +12,9 @@ CustomControl::CustomControl(Container* container, const Rect& place)
     : WindowedControl(container, place), host_(new HostWidget(this, container->hostWidget())),
       lastBackColor_(BackColor()) {
     host_->setFocusPolicy(Qt::StrongFocus);
-    attachWidget(host_);
+    constructing_ = true;
+    attachWidget(host_);   // on a shown window this shows the control at once
+    constructing_ = false;
     resizeImage(pixelRect().size());
 }
 
@@ -49,7 +52,13 @@ bool CustomControl::hostEvent(QEvent* event) {
     }
     if (event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
-        dispatchEvent(form(), [this] { shown(); });
+        // A control added to a window already on screen shows while it is still being built,
+        // before its own class can answer: its Show step waits until the event loop is back
+        // (and is dropped with the control if it goes first).
+        if (constructing_)
+            QMetaObject::invokeMethod(host_, [this] { dispatchEvent(form(), [this] { shown(); }); }, Qt::QueuedConnection);
+        else
+            dispatchEvent(form(), [this] { shown(); });
     }
     return false;
 }

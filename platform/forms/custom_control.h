@@ -53,7 +53,8 @@ protected:
     virtual void keyPress(int& keyAscii);
     virtual void gotFocus();
     virtual void lostFocus();
-    // The first time the control becomes visible on screen.
+    // The first time the control becomes visible on screen; for a control made on a window that
+    // is already shown, once the event loop is back after its construction.
     virtual void shown();
     // The size changed (synchronous on a size set by code; the surface image is resized first).
     void resized() override;
@@ -79,6 +80,7 @@ private:
 
     HostWidget* host_;
     bool shownOnce_ = false;
+    bool constructing_ = false;
     rt::OleColor lastBackColor_;
 };
 

@@ -80,6 +80,22 @@ TEST_F(ControlsTest, EveryAssignmentStoresReportsAndRedraws) {
     EXPECT_EQ(reported, (QStringList{"Value", "ZoneYellow", "ZoneRed", "ShowText", "Value"}));
 }
 
+// A bar added to a window already on screen gets its Show as well: pixels, the grey border,
+// its drawing.
+TEST_F(ControlsTest, BarAddedToAShownWindowDrawsInPixels) {
+    auto& window = forms::the<LedWindow>();
+    window.Show();
+    LedProgress added(&window, {.left = 150, .top = 1500, .width = 4800, .height = 390});
+    added.setValue(60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(added.ScaleMode(), forms::ScalePixels);
+    EXPECT_DOUBLE_EQ(added.ScaleWidth(), 320);
+    EXPECT_EQ(added.ForeColor(), rt::RGB(190, 190, 190));
+    EXPECT_EQ(pixel(added, 160, 0), BorderColor);
+    EXPECT_EQ(pixel(added, 185, 15), LevelColor);   // 60 % ends at 192
+    EXPECT_EQ(pixel(added, 200, 15), White);
+}
+
 // Nobody sees a bar that is not on screen: its assignments are kept and drawn when it shows,
 // the latest one only.
 TEST_F(ControlsTest, BarNotOnScreenDrawsWhenItShows) {

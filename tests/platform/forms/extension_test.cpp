@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 class Meter : public forms::CustomControl {
@@ -75,6 +77,60 @@ TEST_F(FormsTest, AHostedWidgetIsPlacedAsAChildControl) {
     EXPECT_FALSE(component->isEnabled());
     EXPECT_NE(window.hosted.hWnd(), 0);
     EXPECT_EQ(rt::widgetOf(window.hosted.hWnd()), component);
+}
+
+int lampShowSteps = 0;   // of every lamp
+
+// Counts its Show step, and what its own class had set up when the step ran.
+class Lamp : public forms::CustomControl {
+public:
+    Lamp(forms::Container* container, const forms::Rect& place) : CustomControl(container, place) { ready = true; }
+    bool ready = false;
+    int shownCount = 0;
+    bool readyWhenShown = false;
+
+protected:
+    void shown() override {
+        ++shownCount;
+        ++lampShowSteps;
+        readyWhenShown = ready;
+    }
+};
+
+class LampWindow : public forms::Form {
+public:
+    Lamp built{this, {.left = 0, .top = 0, .width = 600, .height = 600}};
+    LampWindow() { setClientSize(6000, 4500); }
+};
+
+// A control gets its Show step once, whether it was on the window when the window showed or was
+// added to the window afterwards (then once the event loop is back, with its own class built).
+TEST_F(FormsTest, ACustomControlRunsItsShowStepOnceAlsoWhenAddedToAShownWindow) {
+    auto& window = forms::the<LampWindow>();
+    EXPECT_EQ(window.built.shownCount, 0);
+    window.Show();
+    EXPECT_EQ(window.built.shownCount, 1);
+
+    Lamp added(&window, {.left = 900, .top = 0, .width = 600, .height = 600});
+    ASSERT_TRUE(added.widget()->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(added.shownCount, 1);
+    EXPECT_TRUE(added.readyWhenShown);
+
+    window.Hide();
+    window.Show();
+    added.setVisible(false);
+    added.setVisible(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.built.shownCount, 1);
+    EXPECT_EQ(added.shownCount, 1);
+
+    // One that goes before the event loop is back never runs its step.
+    const int stepsBefore = lampShowSteps;
+    auto brief = std::make_unique<Lamp>(&window, forms::Rect{.left = 1800, .top = 0, .width = 600, .height = 600});
+    brief.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lampShowSteps, stepsBefore);
 }
 
 }  // namespace
