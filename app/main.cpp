@@ -2,12 +2,12 @@
 // window, the splash, and runs until the last window unloads or the program ends.
 #include "forms/registry.h"
 #include "frmSplash.h"
+#include "runtime/numeric_locale.h"
 #include "window_links.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <clocale>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +32,7 @@ void ensureRuntimeFolder() {
 int main(int argc, char** argv) {
     ensureRuntimeFolder();
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");   // libmpv refuses to start under a decimal-comma locale
+    rt::useDecimalPointNumbers();
     // Windows only hide when closed; the program's end is the forms run time's to decide.
     app.setQuitOnLastWindowClosed(false);
     app::installWindowLinks();

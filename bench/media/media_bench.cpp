@@ -5,6 +5,7 @@
 #include "loopback_http_server.h"
 #include "media/mpv_options.h"
 #include "media/windows_media_player.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -16,7 +17,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     media::setAudioOutputForTests("null");
 

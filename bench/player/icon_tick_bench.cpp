@@ -16,13 +16,13 @@
 #include "icon_animation/icon_frame.h"
 #include "navigation.h"
 #include "runtime/program.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <clocale>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -112,7 +112,7 @@ BENCHMARK(HiddenWindowTenSeconds)->ArgName("animation")->Arg(1)->Arg(0)->Iterati
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     rt::setAppPath(TUNEWELL_BIN_DIR);
     QTemporaryDir registry;
     com::setRegistryPath(registry.filePath("registry"));

@@ -17,6 +17,7 @@
 #include "runtime/program.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,6 @@
 #include <QTimer>
 #include <sys/resource.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +50,7 @@ bool flakesMoved() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     app.setQuitOnLastWindowClosed(false);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     rt::setAppPath(TUNEWELL_BIN_DIR);

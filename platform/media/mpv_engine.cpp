@@ -10,7 +10,6 @@
 #include <QMetaObject>
 
 #include <algorithm>
-#include <clocale>
 #include <cstring>
 
 namespace media {
@@ -62,9 +61,9 @@ std::optional<int64_t> entryOfLoadReply(const mpv_node& result) {
 
 }  // namespace
 
+// The process's numeric locale is the program's to set, once, before threads run
+// (rt::useDecimalPointNumbers): other players' threads may be running here.
 MpvEngine::MpvEngine(const EngineSettings& settings, QObject* parent) : QObject(parent) {
-    // libmpv refuses to start under a locale that writes numbers with a decimal comma.
-    std::setlocale(LC_NUMERIC, "C");
     mpv_handle* handle = mpv_create();
     if (!handle) return;
     applyPlayerOptions(handle);

@@ -50,7 +50,8 @@ public:
     explicit MpvEngine(const EngineSettings& settings, QObject* parent = nullptr);
     ~MpvEngine() override;
 
-    // False when libmpv refused to start; loads then fail at once.
+    // False when libmpv refused to start (it does under a locale that writes numbers with a
+    // decimal comma: see rt::useDecimalPointNumbers); loads then fail at once.
     bool available() const { return handle_ != nullptr; }
     const EngineState& state() const { return state_; }
 

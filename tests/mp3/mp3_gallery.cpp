@@ -12,6 +12,7 @@
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
 #include "window_links.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
-#include <clocale>
 
 namespace {
 
@@ -49,7 +49,7 @@ void sizeTo(forms::ManualClock& clock, Mp3& w, double width, double height) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     rt::setAppPath(TUNEWELL_BIN_DIR);
     testing_support::registerSylvaneForTests();

@@ -9,13 +9,13 @@
 #include "runtime/program.h"
 #include "station_window.h"
 #include "sylvane_registry.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QDir>
 #include <QScreen>
 #include <QThread>
-#include <clocale>
 
 namespace {
 
@@ -69,7 +69,7 @@ void toggle(forms::ManualClock& clock, PlayerWindow& w, forms::Label& hotSpot) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     rt::setAppPath(TUNEWELL_BIN_DIR);
     testing_support::registerSylvaneForTests();

@@ -9,13 +9,13 @@
 #include "runtime/program.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -29,7 +29,7 @@ void grabWindowArea(const forms::Form& window, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     app.setQuitOnLastWindowClosed(false);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     rt::setAppPath(TUNEWELL_BIN_DIR);

@@ -7,13 +7,13 @@
 #include "Mainmap.h"
 #include "frmSplash.h"
 #include "runtime/program.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
-#include <clocale>
 
 namespace {
 
@@ -34,7 +34,7 @@ void grabWindowArea(const forms::Form& window, const QString& path, int margin) 
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     rt::setAppPath(TUNEWELL_BIN_DIR);
 

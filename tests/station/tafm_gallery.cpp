@@ -12,6 +12,7 @@
 #include "station_streams.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
-#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     rt::setAppPath(TUNEWELL_BIN_DIR);
     testing_support::registerSylvaneForTests();

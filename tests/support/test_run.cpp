@@ -1,8 +1,8 @@
 #include "test_support.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDir>
-#include <clocale>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -16,7 +16,7 @@ int runTests(int argc, char** argv) {
         qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
     }
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");   // libmpv refuses to start under a decimal-comma locale
+    rt::useDecimalPointNumbers();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,12 +2,12 @@
 // the path of a PNG to write, e.g.  xvfb-run -a ./forms_gallery gallery.png
 // A faint grid every 1500 twips (100 px) is drawn on the window so places can be checked.
 #include "forms/forms.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QSlider>
 #include <QTimer>
-#include <clocale>
 
 namespace {
 
@@ -154,7 +154,7 @@ public:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     const QString shot = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     return forms::runProgram([&] {
         auto& gallery = forms::the<Gallery>();

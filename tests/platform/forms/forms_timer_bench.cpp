@@ -5,12 +5,12 @@
 // not counted. Prints the ticks each timer saw and the CPU time used, as a share of one core.
 //   QT_QPA_PLATFORM=offscreen ./forms_timer_bench [seconds] [--count-only]
 #include "forms/forms.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <array>
-#include <clocale>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -53,7 +53,7 @@ public:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    rt::useDecimalPointNumbers();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     countOnly = argc > 2 && QByteArray(argv[2]) == "--count-only";
     double cpuAtStart = 0;

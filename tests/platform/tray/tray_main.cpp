@@ -2,6 +2,7 @@
 // QApplication, which connects to it once and for all, so this binary does not use the shared
 // test main.
 #include "tray_display.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     {
         // Closed before the X server stops, so Qt never sees its display vanish.
         QApplication app(argc, argv);
+        rt::useDecimalPointNumbers();
         tray_test::setCurrentTrayDisplay(tray ? &*tray : nullptr);
         result = RUN_ALL_TESTS();
         tray_test::setCurrentTrayDisplay(nullptr);

@@ -9,6 +9,7 @@
 #include "runtime/program.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
+#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -32,6 +33,7 @@ void setMixedLevels(sys::testing::MemoryMixer& card) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    rt::useDecimalPointNumbers();
     if (argc < 2) return 2;
     const bool sink = argc > 2 && QString(argv[2]) == "sink";
     rt::setAppPath(TUNEWELL_BIN_DIR);
