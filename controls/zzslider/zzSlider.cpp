@@ -99,12 +99,8 @@ void zzSlider::setSliderColor(rt::OleColor New_SliderColor) {
 }
 
 void zzSlider::setMaxValue(float New_MaxValue) {
-    try {
-        m_MaxValue = New_MaxValue;
-        PropertyChanged(QStringLiteral("MaxValue"));
-    } catch (const rt::RuntimeError& e) {
-        showCaughtError(QStringLiteral("%1 : %2").arg(e.number()).arg(e.description()));
-    }
+    m_MaxValue = New_MaxValue;
+    reportChange(QStringLiteral("MaxValue"));
 }
 
 void zzSlider::setMinValue(float New_MinValue) {
@@ -146,51 +142,45 @@ void zzSlider::setSliderStyle(int32_t New_SliderStyle) {
 }
 
 void zzSlider::setSmallChange(float New_SmallChange) {
-    try {
-        if (New_SmallChange < 0) {
-            m_SmallChange = 1;
-            PropertyChanged(QStringLiteral("SmallChange"));
-            rt::raise(rt::ErrInvalidPropertyValue);
-        }
-        m_SmallChange = New_SmallChange;
-        PropertyChanged(QStringLiteral("SmallChange"));
-    } catch (const rt::RuntimeError& e) {
-        showCaughtError(QStringLiteral("%1 : %2").arg(e.number()).arg(e.description()));
-    }
+    // A negative value is refused: the field takes 1, the change is reported, then the box.
+    const bool refused = New_SmallChange < 0;
+    m_SmallChange = refused ? 1 : New_SmallChange;
+    if (reportChange(QStringLiteral("SmallChange")) && refused) showRefusedValue();
 }
 
 void zzSlider::setLargeChange(float New_LargeChange) {
-    try {
-        if (New_LargeChange < 0) {
-            m_LargeChange = 1;
-            PropertyChanged(QStringLiteral("LargeChange"));
-            rt::raise(rt::ErrInvalidPropertyValue);
-        }
-        m_LargeChange = New_LargeChange;
-        PropertyChanged(QStringLiteral("LargeChange"));
-    } catch (const rt::RuntimeError& e) {
-        showCaughtError(QStringLiteral("%1 : %2").arg(e.number()).arg(e.description()));
-    }
+    // A negative value is refused: the field takes 1, the change is reported, then the box.
+    const bool refused = New_LargeChange < 0;
+    m_LargeChange = refused ? 1 : New_LargeChange;
+    if (reportChange(QStringLiteral("LargeChange")) && refused) showRefusedValue();
 }
 
 void zzSlider::setRoundValue(int16_t New_RoundValue) {
-    try {
-        if (New_RoundValue < 0) {
-            m_RoundValue = 0;
-            PropertyChanged(QStringLiteral("RoundValue"));
-            rt::raise(rt::ErrInvalidPropertyValue);
-        }
-        m_RoundValue = New_RoundValue;
-        PropertyChanged(QStringLiteral("RoundValue"));
-    } catch (const rt::RuntimeError& e) {
-        showCaughtError(QStringLiteral("%1 : %2").arg(e.number()).arg(e.description()));
-    }
+    // A negative value is refused: the field takes 0, the change is reported, then the box.
+    const bool refused = New_RoundValue < 0;
+    m_RoundValue = refused ? 0 : New_RoundValue;
+    if (reportChange(QStringLiteral("RoundValue")) && refused) showRefusedValue();
 }
 
 void zzSlider::setToolTipText(const QString& New_ToolTipText) {
     m_ToolTipText = New_ToolTipText;
     picBackGround.setToolTipText(New_ToolTipText);
     PropertyChanged(QStringLiteral("ToolTipText"));
+}
+
+// A failure of the host's change handler is shown, not passed on; false when there was one.
+bool zzSlider::reportChange(const QString& name) {
+    try {
+        PropertyChanged(name);
+        return true;
+    } catch (const rt::RuntimeError& e) {
+        showCaughtError(QStringLiteral("%1 : %2").arg(e.number()).arg(e.description()));
+        return false;
+    }
+}
+
+void zzSlider::showRefusedValue() {
+    showCaughtError(QStringLiteral("%1 : %2").arg(rt::ErrInvalidPropertyValue).arg(rt::errorDescription(rt::ErrInvalidPropertyValue)));
 }
 
 void zzSlider::showCaughtError(const QString& text) { rt::MsgBox(text, rt::MsgBoxOkOnly); }

@@ -98,6 +98,8 @@ private:
     void UserControl_EnterFocus();
     void UserControl_ExitFocus();
     void UserControl_Paint();
+    bool reportChange(const QString& name);
+    void showRefusedValue();
     void showCaughtError(const QString& text);
 
     // Fields, in their order.

@@ -99,11 +99,9 @@ private:
     QByteArray trailerBytes() const;
     void ParseHeader();
     int32_t xingFrameCount(QFile& file, qint64 frameStart) const;
-    void decodeHeader(const QString& headerBits);
+    void decodeHeader(uint32_t header);
     void computeSeconds();
     void buildInfoString();
-    static QString BytesToBits(const std::array<uint8_t, 4>& bytes);
-    static int32_t BitsToLong(const QString& bits);
 
     QString fileName_;
     // The tag record (offsets 3 to 127 of the trailer), each text field exactly its length.

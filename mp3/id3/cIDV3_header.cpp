@@ -2,7 +2,6 @@
 // file, the frame count of a "Xing" header behind it, the playing time and the summary text.
 #include "cIDV3.h"
 
-#include "runtime/errors.h"
 #include "runtime/file_open.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -41,20 +40,35 @@ std::array<uint8_t, 4> readFourBytes(QFile& file, qint64 position) {
     return bytes;
 }
 
-QString yesWhenSet(const QString& bit) { return bit == QLatin1String("1") ? QStringLiteral("Yes") : QStringLiteral("No"); }
-
-QString modeName(const QString& bits) {
-    if (bits == QLatin1String("00")) return QStringLiteral("Stereo");
-    if (bits == QLatin1String("01")) return QStringLiteral("Joint Stereo");
-    if (bits == QLatin1String("10")) return QStringLiteral("Dual Channel");
-    return QStringLiteral("Single Channel");
+// The four bytes as one number, the first byte most significant (the header's own order).
+uint32_t bigEndian(const std::array<uint8_t, 4>& bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | uint32_t{bytes[3]};
 }
 
-QString emphasisName(const QString& bits) {
-    if (bits == QLatin1String("00")) return QStringLiteral("None");
-    if (bits == QLatin1String("01")) return QStringLiteral("50/15");
-    if (bits == QLatin1String("10")) return QStringLiteral("Reserved");
-    return QStringLiteral("CCITT J 17");
+// `count` bits of the header from bit `first` on, bits numbered from 1 at the most significant
+// end as the format's description counts them.
+uint32_t headerField(uint32_t header, int first, int count) {
+    return (header >> (32 - (first - 1) - count)) & ((uint32_t{1} << count) - 1);
+}
+
+QString yesWhenSet(uint32_t bit) { return bit ? QStringLiteral("Yes") : QStringLiteral("No"); }
+
+QString modeName(uint32_t bits) {
+    switch (bits) {
+    case 0: return QStringLiteral("Stereo");
+    case 1: return QStringLiteral("Joint Stereo");
+    case 2: return QStringLiteral("Dual Channel");
+    default: return QStringLiteral("Single Channel");
+    }
+}
+
+QString emphasisName(uint32_t bits) {
+    switch (bits) {
+    case 0: return QStringLiteral("None");
+    case 1: return QStringLiteral("50/15");
+    case 2: return QStringLiteral("Reserved");
+    default: return QStringLiteral("CCITT J 17");
+    }
 }
 
 }  // namespace
@@ -80,7 +94,7 @@ void cIDV3::ParseHeader() {
     // Without an accepted header the facts keep their blank values; the summary still describes
     // this file rather than the one loaded before it.
     if (found) {
-        decodeHeader(BytesToBits(header));
+        decodeHeader(bigEndian(header));
         computeSeconds();
     }
     buildInfoString();
@@ -95,17 +109,13 @@ int32_t cIDV3::xingFrameCount(QFile& file, qint64 frameStart) const {
     if (count.size() != 4) return 0;
     std::array<uint8_t, 4> bytes{};
     for (size_t i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(count[static_cast<qsizetype>(i)]);
-    try {
-        return BitsToLong(BytesToBits(bytes));
-    } catch (const rt::RuntimeError&) {
-        return 0;
-    }
+    const uint32_t frames = bigEndian(bytes);
+    return frames > uint32_t(std::numeric_limits<int32_t>::max()) ? 0 : static_cast<int32_t>(frames);
 }
 
-// `headerBits` is the header as 32 binary digits, most significant first; fields are taken by
-// 1-based character position.
-void cIDV3::decodeHeader(const QString& headerBits) {
-    const auto field = [&](int first, int count) { return headerBits.mid(first - 1, count); };
+// The frame header's fields, its four bytes read as one number.
+void cIDV3::decodeHeader(uint32_t header) {
+    const auto field = [header](int first, int count) { return headerField(header, first, count); };
 
     MpegVersion_ = 1;    // version bits 11: only MPEG-1 is accepted by the search
     LayerVersion_ = 3;   // layer bits 01: Layer III
@@ -113,15 +123,15 @@ void cIDV3::decodeHeader(const QString& headerBits) {
     Channels_ = Mode_ == QLatin1String("Single Channel") ? 1 : 2;
     Emphasis_ = emphasisName(field(31, 2));
 
-    const int32_t rateIndex = BitsToLong(field(21, 2));
-    if (rateIndex < static_cast<int32_t>(SampleRates.size())) Hz_ = SampleRates[static_cast<size_t>(rateIndex)];
-    const int32_t bitrateIndex = BitsToLong(field(17, 4));
-    if (bitrateIndex < static_cast<int32_t>(Layer3Kbits.size())) Kbits_ = Layer3Kbits[static_cast<size_t>(bitrateIndex)];
+    const uint32_t rateIndex = field(21, 2);
+    if (rateIndex < SampleRates.size()) Hz_ = SampleRates[rateIndex];
+    const uint32_t bitrateIndex = field(17, 4);
+    if (bitrateIndex < Layer3Kbits.size()) Kbits_ = Layer3Kbits[bitrateIndex];
 
     Original_ = yesWhenSet(field(30, 1));
     Copyrighted_ = yesWhenSet(field(29, 1));
     PrivateBit_ = yesWhenSet(field(24, 1));
-    CRCs_ = field(16, 1) == QLatin1String("0") ? QStringLiteral("Yes") : QStringLiteral("No");   // 0: a CRC follows
+    CRCs_ = field(16, 1) == 0 ? QStringLiteral("Yes") : QStringLiteral("No");   // 0: a CRC follows
 }
 
 // Whole seconds at the header's bit rate. The bit count is a 32-bit quantity: from 2^28 bytes
@@ -150,28 +160,4 @@ void cIDV3::buildInfoString() {
         QStringLiteral("Emphasis: ") + Emphasis_,
     };
     InfoString_ = lines.join(QStringLiteral("\r\n"));
-}
-
-// The 32 bits of the four bytes as "0" and "1", most significant first, without leading zeros.
-QString cIDV3::BytesToBits(const std::array<uint8_t, 4>& bytes) {
-    QString bits;
-    bits.reserve(32);
-    for (const uint8_t byte : bytes)
-        for (int bit = 7; bit >= 0; --bit) bits += ((byte >> bit) & 1) ? QLatin1Char('1') : QLatin1Char('0');
-    const qsizetype firstOne = bits.indexOf(QLatin1Char('1'));
-    return firstOne < 0 ? QString() : bits.mid(firstOne);
-}
-
-// The text of "0" and "1" read as a binary number; 2^31 or more raises the overflow error.
-int32_t cIDV3::BitsToLong(const QString& bits) {
-    int64_t value = 0;
-    const qsizetype n = bits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (bits[i] != QLatin1Char('1')) continue;
-        const qsizetype power = n - 1 - i;
-        if (power >= 31) rt::raise(rt::ErrOverflow);
-        value += int64_t{1} << power;
-        if (value > std::numeric_limits<int32_t>::max()) rt::raise(rt::ErrOverflow);
-    }
-    return static_cast<int32_t>(value);
 }
