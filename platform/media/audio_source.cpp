@@ -40,7 +40,7 @@ AudioSource::AudioSource(bool keepOpen, QObject* parent) : QObject(parent) {
 MpvEngine& AudioSource::engine() {
     if (!engine_) {
         engine_ = new MpvEngine(settings_, this);
-        connect(engine_, &MpvEngine::changed, this, &AudioSource::onEngineChanged);
+        connect(engine_, &MpvEngine::changed, this, &AudioSource::stopDeadlineOnceSounding);
         connect(engine_, &MpvEngine::failed, this, &AudioSource::onEngineFailed);
     }
     return *engine_;
@@ -57,7 +57,6 @@ void AudioSource::open(const MediaAddress& address, bool paused) {
     paused_ = paused;
     deadline_.start(firstSoundDeadline());
     tryCandidate({address, 0});
-    emit changed();
 }
 
 void AudioSource::tryCandidate(const Candidate& candidate) {
@@ -83,7 +82,6 @@ void AudioSource::tryNextCandidate() {
     const Candidate next = untried_.front();
     untried_.pop_front();
     tryCandidate(next);
-    emit changed();
 }
 
 void AudioSource::giveUp() {
@@ -92,7 +90,6 @@ void AudioSource::giveUp() {
     untried_.clear();
     if (engine_) engine_->unload();
     stage_ = Stage::Failed;
-    emit changed();
 }
 
 void AudioSource::onEntriesRead(const QList<MediaAddress>& entries) {
@@ -106,10 +103,6 @@ void AudioSource::onEntriesRead(const QList<MediaAddress>& entries) {
     tryNextCandidate();
 }
 
-void AudioSource::onEngineChanged() {
-    stopDeadlineOnceSounding();
-    emit changed();
-}
 
 // The deadline is over once sound comes (or the load is ready, when opened paused), or once the
 // load is over by itself.
@@ -128,7 +121,6 @@ void AudioSource::onEngineFailed(int error) {
         sniffed_ = true;
         stage_ = Stage::Resolving;
         resolver_.start(current_.address, PlaylistResolver::Mode::BySniffing);
-        emit changed();
         return;
     }
     tryNextCandidate();
@@ -140,7 +132,6 @@ void AudioSource::close() {
     untried_.clear();
     if (engine_) engine_->unload();
     stage_ = Stage::Closed;
-    emit changed();
 }
 
 bool AudioSource::settle(std::chrono::milliseconds timeout) {

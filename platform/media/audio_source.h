@@ -57,9 +57,6 @@ public:
     bool mute() const;
     void setSpeed(double speed);
 
-signals:
-    void changed();
-
 private:
     // An address to try, and how deep in playlists it was found.
     struct Candidate {
@@ -72,7 +69,6 @@ private:
     void tryNextCandidate();
     void giveUp();
     void onEntriesRead(const QList<MediaAddress>& entries);
-    void onEngineChanged();
     void onEngineFailed(int error);
     void stopDeadlineOnceSounding();
 
