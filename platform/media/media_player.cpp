@@ -48,7 +48,7 @@ AnimationView* MediaPlayer::view() {
         view_ = new AnimationView;
         view_->setBackColor(rt::toQColor(backColor_));
         connect(view_, &AnimationView::pictureResized, this, &MediaPlayer::pictureResized);
-        view_->setMovie(movie_);
+        view_->setMovie(movie_.get());
     }
     return view_;
 }
@@ -74,23 +74,19 @@ void MediaPlayer::closeContent() {
     if (content_ == Content::Sound) audio_.close();
     if (movie_) {
         if (view_) view_->setMovie(nullptr);
-        delete movie_;
-        movie_ = nullptr;
+        movie_.reset();
     }
     content_ = Content::None;
 }
 
 bool MediaPlayer::openPicture(const QString& path) {
-    auto* movie = new QMovie(path, QByteArray(), this);
-    if (!movie->isValid()) {
-        delete movie;
-        return false;
-    }
+    auto movie = std::make_unique<QMovie>(path);
+    if (!movie->isValid()) return false;
     movie->setCacheMode(QMovie::CacheAll);
     movie->jumpToFrame(0);
-    movie_ = movie;
+    movie_ = std::move(movie);
     content_ = Content::Picture;
-    if (view_) view_->setMovie(movie_);
+    if (view_) view_->setMovie(movie_.get());
     if (autoStart_) movie_->start();
     return true;
 }

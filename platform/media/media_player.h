@@ -24,6 +24,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 class QMovie;
 
 namespace media {
@@ -101,7 +103,7 @@ private:
     MediaAddress soundAddress_;
     Content content_ = Content::None;
     Intent intent_ = Intent::Stopped;
-    QMovie* movie_ = nullptr;
+    std::unique_ptr<QMovie> movie_;   // the animated picture, while one is shown
     QPointer<AnimationView> view_;
 
     QString fileName_;
