@@ -3,6 +3,7 @@
 #include "loopback_listener.h"
 #include "system/network/connectivity.h"
 #include "system/network/connectivity_testing.h"
+#include "runtime/end.h"
 #include "test_support.h"
 
 #include <QElapsedTimer>
@@ -13,11 +14,14 @@
 #include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -127,6 +131,34 @@ std::string firstNameServer() {
     return "127.0.0.1";
 }
 
+// In the calling thread's own network namespace: gives loopback the name server's address and
+// binds a socket there that takes the resolver's queries and never answers, as a name server
+// that has gone silent. Returns the socket, or -1 with the reason.
+int silentNameServer(const in_addr& serverAddress, std::string& whyNot) {
+    if (!ip({"link", "set", "lo", "up"})) {
+        whyNot = "cannot bring loopback up";
+        return -1;
+    }
+    const bool onLoopback = (ntohl(serverAddress.s_addr) >> 24) == 127;
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &serverAddress, text, sizeof text);
+    if (!onLoopback && !ip({"addr", "add", QString::fromLatin1(text) + "/32", "dev", "lo"})) {
+        whyNot = std::string("cannot give loopback the address ") + text;
+        return -1;
+    }
+    const int silent = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(53);
+    at.sin_addr = serverAddress;
+    if (bind(silent, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+        whyNot = std::string("cannot listen on port 53: ") + std::strerror(errno);
+        close(silent);
+        return -1;
+    }
+    return silent;
+}
+
 TEST(ConnectionCheck, SilentNameServerIsGivenUpAfterFiveSeconds) {
     const std::string server = firstNameServer();
     in_addr serverAddress{};
@@ -136,22 +168,9 @@ TEST(ConnectionCheck, SilentNameServerIsGivenUpAfterFiveSeconds) {
     qint64 elapsed = 0;
     bool asked = false;
     const std::string whyNot = inOwnNetworkNamespace([&]() -> std::string {
-        // The name server's address is this namespace's own, where a socket takes the queries
-        // and never answers: the resolver waits, as behind a name server that has gone silent.
-        if (!ip({"link", "set", "lo", "up"})) return "cannot bring loopback up";
-        const bool onLoopback = (ntohl(serverAddress.s_addr) >> 24) == 127;
-        if (!onLoopback && !ip({"addr", "add", QString::fromStdString(server) + "/32", "dev", "lo"}))
-            return "cannot give loopback the address " + server;
-        const int silent = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_port = htons(53);
-        at.sin_addr = serverAddress;
-        if (bind(silent, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
-            const std::string why = std::string("cannot listen on port 53: ") + std::strerror(errno);
-            close(silent);
-            return why;
-        }
+        std::string why;
+        const int silent = silentNameServer(serverAddress, why);
+        if (silent < 0) return why;
         QElapsedTimer clock;
         clock.start();
         result = forcedCheck("http://radio.tunewell.invalid/");
@@ -168,6 +187,49 @@ TEST(ConnectionCheck, SilentNameServerIsGivenUpAfterFiveSeconds) {
     EXPECT_LT(elapsed, 15000);   // 5 s and room for a busy machine; unbounded is minutes
     if (elapsed < 4500)
         GTEST_SKIP() << "this resolver gives up by itself after " << elapsed << " ms, before the bound";
+}
+
+// The program may end while a check waits on a resolver that never answers: from main (static
+// objects destroyed, exit handlers run) or by End (neither). The resolver's thread outlives the
+// check either way; the process must still end cleanly, with no crash and no sanitizer report.
+TEST(ConnectionCheck, TheProgramEndsCleanlyInTheMiddleOfACheck) {
+    const std::string server = firstNameServer();
+    in_addr serverAddress{};
+    if (inet_pton(AF_INET, server.c_str(), &serverAddress) != 1)
+        GTEST_SKIP() << "the resolver's first name server is not IPv4: " << server;
+    const std::string cannot = inOwnNetworkNamespace([&]() -> std::string {
+        std::string why;
+        const int silent = silentNameServer(serverAddress, why);
+        if (silent >= 0) close(silent);
+        return why;
+    });
+    if (!cannot.empty()) GTEST_SKIP() << cannot;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");   // a child of its own, started afresh
+    enum class Ending { ReturnFromMain, End };
+    // Starts a check on a thread of its own and ends the program once the resolver has asked.
+    const auto endMidCheck = [&](Ending ending) {
+        std::string whyNot;
+        bool asked = false;
+        std::thread([&] {
+            if (unshare(CLONE_NEWNET) != 0) {
+                whyNot = "no network namespace of its own";
+                return;
+            }
+            const int silent = silentNameServer(serverAddress, whyNot);
+            if (silent < 0) return;
+            std::thread([] { forcedCheck("http://radio.tunewell.invalid/"); }).detach();
+            pollfd query{silent, POLLIN, 0};
+            asked = poll(&query, 1, 30000) == 1;   // only against a hang
+        }).join();
+        if (!asked) {
+            std::fprintf(stderr, "not mid-check: %s\n", whyNot.empty() ? "no query came" : whyNot.c_str());
+            std::_Exit(3);
+        }
+        if (ending == Ending::End) rt::End();
+        std::exit(0);   // what returning from main does
+    };
+    EXPECT_EXIT(endMidCheck(Ending::ReturnFromMain), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(endMidCheck(Ending::End), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ConnectionCheck, AddressesThatDoNotParseAreOffline) {
