@@ -20,7 +20,7 @@ void Mp3::play_Click() {
     default:
         break;
     }
-    if (Width() < switches.fullWidth && Label1.Click) forms::raiseEvent(this, Label1.Click);
+    if (Width() < switches.fullWidth) forms::raiseHandler(this, Label1.Click);
 }
 
 void Mp3::pausel_Click() {

@@ -65,7 +65,7 @@ void StationButtons::station_Click(const StationEntry& row) {
     c_.player.setURL(QString(row.StreamUrl));
     StationName_ = QString(row.DisplayName);
     c_.sts.setEnabled(true);
-    forms::raiseEvent(c_.stss.form(), c_.stss.Click);
+    forms::raiseHandler(c_.stss.form(), c_.stss.Click);
     if (row.StartsMuted) {
         c_.player.settings().setMute(true);
         c_.Timer1.setEnabled(true);

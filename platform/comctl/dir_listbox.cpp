@@ -62,8 +62,7 @@ void DirListBox::setPath(const QString& value) {
     path_ = folder;
     rebuild();
     if (!changed) return;
-    forms::Event handler = Change;
-    if (handler) forms::raiseEvent(form(), handler);
+    forms::raiseHandler(form(), Change);
 }
 
 QString DirListBox::List(int index) const {
@@ -94,8 +93,7 @@ void DirListBox::open(const QString& folder) {
     path_ = target;
     rebuild();
     if (!changed) return;
-    forms::Event handler = Change;
-    if (handler) handler();
+    forms::callHandler(Change);
 }
 
 void DirListBox::rebuild() {

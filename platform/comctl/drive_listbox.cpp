@@ -105,12 +105,10 @@ void DriveListBox::select(int index, const QString& before, bool byUser) {
         combo_->setCurrentIndex(index);
     }
     if (Drive() == before) return;
-    forms::Event handler = Change;
-    if (!handler) return;
     if (byUser)
-        forms::dispatchEvent(form(), handler);
+        forms::dispatchHandler(form(), Change);
     else
-        forms::raiseEvent(form(), handler);
+        forms::raiseHandler(form(), Change);
 }
 
 }  // namespace comctl

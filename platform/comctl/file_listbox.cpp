@@ -125,8 +125,7 @@ void FileListBox::setListIndex(int index) {
     if (index < -1 || index >= ListCount()) rt::raise(rt::ErrInvalidPropertyValue);
     selected_ = index;
     showSelection();
-    forms::Event handler = Click;
-    if (handler) forms::raiseEvent(form(), handler);
+    forms::raiseHandler(form(), Click);
 }
 
 void FileListBox::Refresh() { reread(FileName()); }
@@ -165,8 +164,7 @@ void FileListBox::userSelected() {
 }
 
 void FileListBox::raiseUserClick() {
-    forms::Event handler = Click;
-    if (handler) forms::dispatchEvent(form(), handler);
+    forms::dispatchHandler(form(), Click);
 }
 
 }  // namespace comctl

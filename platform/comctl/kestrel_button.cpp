@@ -90,8 +90,7 @@ void KestrelButton::mouseMove(int button, int shift, double x, double y) {
         return;
     }
     pointerInside_ = true;
-    const forms::MouseEvent handler = MouseOver;
-    if (handler) handler(button, shift, x, y);
+    forms::callHandler(MouseOver, button, shift, x, y);
 }
 
 void KestrelButton::mouseUp(int button, int, double, double) {
@@ -102,8 +101,7 @@ void KestrelButton::mouseUp(int button, int, double, double) {
 
 void KestrelButton::click() {
     if (!effectiveEnabled()) return;
-    const forms::Event handler = Click;
-    if (handler) handler();
+    forms::callHandler(Click);
 }
 
 bool KestrelButton::hostEvent(QEvent* event) {
@@ -128,8 +126,7 @@ bool KestrelButton::isInside(double x, double y) const {
 
 void KestrelButton::pointerLeft() {
     pointerInside_ = false;
-    const forms::Event handler = MouseLeave;
-    if (handler) handler();
+    forms::callHandler(MouseLeave);
 }
 
 void KestrelButton::redraw() {

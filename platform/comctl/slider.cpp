@@ -109,8 +109,7 @@ void Slider::setOrientation(int value) {
 void Slider::userChanged(int value) {
     if (settingByCode_ || value == value_) return;
     value_ = value;
-    forms::Event handler = Scroll;
-    if (handler) forms::dispatchEvent(form(), handler);
+    forms::dispatchHandler(form(), Scroll);
 }
 
 void Slider::showSettings() {

@@ -20,8 +20,7 @@ CheckBox::CheckBox(Container* container, const Rect& place, const QString& capti
     QObject::connect(box_, &QCheckBox::clicked, [this] {
         // A click by the user: the greyed state is left for checked or unchecked.
         box_->setTristate(false);
-        Event handler = Click;
-        dispatchEvent(form(), handler);
+        dispatchHandler(form(), Click);
     });
     attachWidget(box_);
 }
@@ -45,8 +44,7 @@ void CheckBox::setValue(int value) {
         box_->setTristate(value == Grayed);
         box_->setCheckState(stateOf(value));
     }
-    Event handler = Click;
-    raiseEvent(form(), handler);
+    raiseHandler(form(), Click);
 }
 
 void CheckBox::applyLook() {

@@ -14,8 +14,7 @@ ComboBox::ComboBox(Container* container, const Rect& place)
     setForeColor(rt::WindowText);
     combo_->setEditable(false);
     QObject::connect(combo_, qOverload<int>(&QComboBox::activated), [this](int) {
-        Event handler = Click;
-        dispatchEvent(form(), handler);
+        dispatchHandler(form(), Click);
     });
     attachWidget(combo_);
 }
@@ -56,8 +55,7 @@ void ComboBox::setListIndex(int index) {
         const QSignalBlocker quiet(combo_);
         combo_->setCurrentIndex(index);
     }
-    Event handler = Click;
-    raiseEvent(form(), handler);
+    raiseHandler(form(), Click);
 }
 
 QString ComboBox::Text() const { return combo_->currentIndex() < 0 ? QString() : combo_->currentText(); }

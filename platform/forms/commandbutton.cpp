@@ -83,8 +83,7 @@ CommandButton::CommandButton(Container* container, const Rect& place, const QStr
     button_->setText(caption);
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, [this] {
-        Event handler = Click;
-        dispatchEvent(form(), handler);
+        dispatchHandler(form(), Click);
     });
     attachWidget(button_);
 }
@@ -112,8 +111,7 @@ void CommandButton::setDownPicture(const forms::Picture& picture) {
 
 void CommandButton::setValue(bool value) {
     if (!value) return;
-    Event handler = Click;
-    raiseEvent(form(), handler);
+    raiseHandler(form(), Click);
 }
 
 void CommandButton::applyLook() { WindowedControl::applyLook(); }

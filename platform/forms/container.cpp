@@ -123,11 +123,10 @@ void Container::mouseToTarget(Control* target, int kind, int button, int shift, 
     const Rect place = control->twipsRect();
     const double x = toUnit(xTwips - place.left, unit);
     const double y = toUnit(yTwips - place.top, unit);
-    // A copy: the handler may rebind its own event.
-    MouseEvent handler = kind == Down ? control->MouseDown
-                         : kind == Move ? control->MouseMove
-                                        : control->MouseUp;
-    if (handler) dispatchEvent(containerForm(), [&] { handler(button, shift, x, y); });
+    const MouseEvent& handler = kind == Down   ? control->MouseDown
+                                : kind == Move ? control->MouseMove
+                                               : control->MouseUp;
+    dispatchHandler(containerForm(), handler, button, shift, x, y);
 }
 
 void Container::routeMousePress(QMouseEvent* event, bool secondOfDoubleClick) {
@@ -198,8 +197,7 @@ void Container::routeMouseRelease(QMouseEvent* event) {
     QWidget* child = hostWidget()->childAt(local);
     if (child && child != hostWidget() && child->isEnabled()) return;   // a windowed control lies there
     if (target) {
-        Event handler = static_cast<LightweightControl*>(target)->Click;
-        if (handler) dispatchEvent(containerForm(), handler);
+        dispatchHandler(containerForm(), static_cast<LightweightControl*>(target)->Click);
     } else {
         ownClick();
     }

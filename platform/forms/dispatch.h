@@ -14,6 +14,7 @@
 // runs (even inside a DoEvents loop or a message box) keeps its object until the outermost of
 // them has returned, and handlers of an unloaded window are no longer called.
 #include <functional>
+#include <utility>
 
 namespace forms {
 
@@ -21,6 +22,26 @@ class Form;
 
 void dispatchEvent(Form* owner, const std::function<void()>& handler);
 void raiseEvent(Form* owner, const std::function<void()>& handler);
+
+// The ways to call a bound handler (a window's or control's event member) with its arguments;
+// nothing happens when none is bound. The handler runs from a copy: one that rebinds its own
+// event, or unloads its window, still runs to its end. Arguments a handler may change
+// (KeyCode = 0) reach it as references.
+template <typename... Params, typename... Args>
+void dispatchHandler(Form* owner, std::function<void(Params...)> handler, Args&&... args) {
+    if (handler) dispatchEvent(owner, [&] { handler(std::forward<Args>(args)...); });
+}
+
+template <typename... Params, typename... Args>
+void raiseHandler(Form* owner, std::function<void(Params...)> handler, Args&&... args) {
+    if (handler) raiseEvent(owner, [&] { handler(std::forward<Args>(args)...); });
+}
+
+// For a call already inside one of the two entry points.
+template <typename... Params, typename... Args>
+void callHandler(std::function<void(Params...)> handler, Args&&... args) {
+    if (handler) handler(std::forward<Args>(args)...);
+}
 
 // Marks a handler of `owner` as running for the lifetime of the scope (what both entry points
 // do). Useful to outside code that runs a handler on its own terms.

@@ -198,8 +198,7 @@ void Form::setWindowState(int state) {
                                      : state == StateMaximized ? Qt::WindowMaximized
                                                                : Qt::WindowNoState;
     widget_->setWindowState(qtState);
-    Event handler = Resize;
-    raiseEvent(this, handler);
+    raiseHandler(this, Resize);
 }
 
 void Form::setMousePointer(int code) {
@@ -282,8 +281,7 @@ void Form::applyClientSize(QSize client, bool raiseResize) {
     }
     resizeImage(client_);
     if (changed && raiseResize) {
-        Event handler = Resize;
-        raiseEvent(this, handler);
+        raiseHandler(this, Resize);
     }
 }
 
@@ -306,8 +304,7 @@ bool Form::hostEvent(QEvent* event) {
         if (size != client_ && widget_->isVisible()) {
             client_ = size;
             resizeImage(client_);
-            Event handler = Resize;
-            dispatchEvent(this, handler);
+            dispatchHandler(this, Resize);
         }
         return false;
     }
@@ -328,35 +325,29 @@ void Form::stateChangedByDesktop() {
                                                          : StateNormal;
     if (state == windowState_) return;   // set by code, which raised Resize itself
     windowState_ = state;
-    Event handler = Resize;
-    dispatchEvent(this, handler);
+    dispatchHandler(this, Resize);
 }
 
 void Form::deliverMouseMove(int button, int shift, int xPixels, int yPixels) {
     const double x = toUnit(twipsFromPixels(xPixels), ScaleMode());
     const double y = toUnit(twipsFromPixels(yPixels), ScaleMode());
-    MouseEvent handler = MouseMove;
-    if (handler) dispatchEvent(this, [&] { handler(button, shift, x, y); });
+    dispatchHandler(this, MouseMove, button, shift, x, y);
 }
 
 void Form::ownMouseDown(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseDown;
-    if (handler) dispatchEvent(this, [&] { handler(button, shift, x, y); });
+    dispatchHandler(this, MouseDown, button, shift, x, y);
 }
 
 void Form::ownMouseMove(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseMove;
-    if (handler) dispatchEvent(this, [&] { handler(button, shift, x, y); });
+    dispatchHandler(this, MouseMove, button, shift, x, y);
 }
 
 void Form::ownMouseUp(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseUp;
-    if (handler) dispatchEvent(this, [&] { handler(button, shift, x, y); });
+    dispatchHandler(this, MouseUp, button, shift, x, y);
 }
 
 void Form::ownClick() {
-    Event handler = Click;
-    dispatchEvent(this, handler);
+    dispatchHandler(this, Click);
 }
 
 void Form::paintHost(QPainter& painter, const QRect& exposed) {

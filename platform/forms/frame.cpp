@@ -64,23 +64,19 @@ void Frame::paintHost(QPainter& painter, const QRect& exposed) {
 }
 
 void Frame::ownMouseDown(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseDown;
-    if (handler) dispatchEvent(form(), [&] { handler(button, shift, x, y); });
+    dispatchHandler(form(), MouseDown, button, shift, x, y);
 }
 
 void Frame::ownMouseMove(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseMove;
-    if (handler) dispatchEvent(form(), [&] { handler(button, shift, x, y); });
+    dispatchHandler(form(), MouseMove, button, shift, x, y);
 }
 
 void Frame::ownMouseUp(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseUp;
-    if (handler) dispatchEvent(form(), [&] { handler(button, shift, x, y); });
+    dispatchHandler(form(), MouseUp, button, shift, x, y);
 }
 
 void Frame::ownClick() {
-    Event handler = Click;
-    dispatchEvent(form(), handler);
+    dispatchHandler(form(), Click);
 }
 
 std::optional<QCursor> Frame::ownCursor() const { return cursor(); }

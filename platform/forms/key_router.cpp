@@ -60,8 +60,7 @@ bool KeyRouter::routeKey(QWidget* receiver, QKeyEvent* event) {
     bool stopped = false;
     if (keyCode != 0) {
         if (windowFirst) {
-            KeyEvent handler = press ? form->KeyDown : form->KeyUp;
-            if (handler) dispatchEvent(form, [&] { handler(keyCode, shift); });
+            dispatchHandler(form, press ? form->KeyDown : form->KeyUp, keyCode, shift);
         }
         if (keyCode != 0 && control) {
             dispatchEvent(form, [&] { press ? control->handleKeyDown(keyCode, shift)
@@ -73,8 +72,7 @@ bool KeyRouter::routeKey(QWidget* receiver, QKeyEvent* event) {
         int ascii = keyAscii(*event);
         if (ascii != 0) {
             if (windowFirst) {
-                KeyPressEvent handler = form->KeyPress;
-                if (handler) dispatchEvent(form, [&] { handler(ascii); });
+                dispatchHandler(form, form->KeyPress, ascii);
             }
             if (ascii != 0 && control) dispatchEvent(form, [&] { control->handleKeyPress(ascii); });
             stopped = ascii == 0;

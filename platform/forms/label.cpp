@@ -49,8 +49,7 @@ void Label::setCaption(const QString& caption) {
     caption_ = caption;
     if (autoSize_) fitToText();
     repaintArea(pixelRect());
-    Event handler = Change;
-    raiseEvent(form(), handler);
+    raiseHandler(form(), Change);
 }
 
 void Label::setAlignment(int alignment) {

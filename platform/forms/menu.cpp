@@ -67,8 +67,7 @@ void Form::PopupMenu(forms::Menu& menu) {
         if (found != chosen.end()) item = found->second;
     }
     if (!item || !item->Enabled() || item->isSeparator()) return;
-    Event handler = item->Click;
-    raiseEvent(this, handler);
+    raiseHandler(this, item->Click);
 }
 
 }  // namespace forms

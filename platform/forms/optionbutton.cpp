@@ -14,8 +14,7 @@ OptionButton::OptionButton(Container* container, const Rect& place, const QStrin
     button_->setAutoExclusive(false);
     QObject::connect(button_, &QRadioButton::clicked, [this] {
         select(false);
-        Event handler = Click;
-        dispatchEvent(form(), handler);
+        dispatchHandler(form(), Click);
     });
     attachWidget(button_);
 }
@@ -38,8 +37,7 @@ void OptionButton::select(bool raiseClick) {
         option->button_->setChecked(false);
     }
     if (raiseClick && !wasSelected) {
-        Event handler = Click;
-        raiseEvent(form(), handler);
+        raiseHandler(form(), Click);
     }
 }
 

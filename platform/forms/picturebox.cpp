@@ -47,8 +47,7 @@ void PictureBox::setBorderStyle(int style) {
 
 void PictureBox::resized() {
     resizeImage(clientSize());
-    Event handler = Resize;
-    raiseEvent(form(), handler);
+    raiseHandler(form(), Resize);
 }
 
 void PictureBox::lookChanged() {
@@ -82,23 +81,19 @@ void PictureBox::paintHost(QPainter& painter, const QRect& exposed) {
 }
 
 void PictureBox::ownMouseDown(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseDown;
-    if (handler) dispatchEvent(form(), [&] { handler(button, shift, x, y); });
+    dispatchHandler(form(), MouseDown, button, shift, x, y);
 }
 
 void PictureBox::ownMouseMove(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseMove;
-    if (handler) dispatchEvent(form(), [&] { handler(button, shift, x, y); });
+    dispatchHandler(form(), MouseMove, button, shift, x, y);
 }
 
 void PictureBox::ownMouseUp(int button, int shift, double x, double y) {
-    MouseEvent handler = MouseUp;
-    if (handler) dispatchEvent(form(), [&] { handler(button, shift, x, y); });
+    dispatchHandler(form(), MouseUp, button, shift, x, y);
 }
 
 void PictureBox::ownClick() {
-    Event handler = Click;
-    dispatchEvent(form(), handler);
+    dispatchHandler(form(), Click);
 }
 
 std::optional<QCursor> PictureBox::ownCursor() const { return cursor(); }

@@ -44,16 +44,16 @@ void FormRegistry::adopt(Form* form, Form** slot) {
     loadedForms().push_back(form);
 }
 
-void FormRegistry::load(Form* form) { raiseEvent(form, form->Load); }
+void FormRegistry::load(Form* form) { raiseHandler(form, form->Load); }
 
 const std::vector<Form*>& FormRegistry::loaded() { return loadedForms(); }
 
 bool FormRegistry::unload(Form& form, int unloadMode) {
     if (form.unloaded_) return true;
     int cancel = 0;
-    if (form.QueryUnload) raiseEvent(&form, [&] { form.QueryUnload(cancel, unloadMode); });
+    raiseHandler(&form, form.QueryUnload, cancel, unloadMode);
     if (cancel != 0) return false;
-    if (form.Unload) raiseEvent(&form, [&] { form.Unload(cancel); });
+    raiseHandler(&form, form.Unload, cancel);
     if (cancel != 0) return false;
 
     // From here the window is gone for everyone: hidden, its timers silent (dispatch skips an

@@ -78,8 +78,7 @@ void SystemClock::fireDue(int64_t tick) {
         TimerControl* timer = found->second;
         if (!timer->enabled_ || timer->running_) continue;   // switched off, or still busy
         timer->running_ = true;
-        Event handler = timer->Timer;
-        dispatchEvent(timer->form_, handler);
+        dispatchHandler(timer->form_, timer->Timer);
         found = timers_.find(id);
         if (found != timers_.end()) found->second->running_ = false;
     }

@@ -18,8 +18,7 @@ TextBox::TextBox(Container* container, const Rect& place, const QString& text)
     edit_->setText(text);
     // Typing, pasting and deleting by the user: Change from the event loop.
     QObject::connect(edit_, &QLineEdit::textEdited, [this] {
-        Event handler = Change;
-        dispatchEvent(form(), handler);
+        dispatchHandler(form(), Change);
     });
     attachWidget(edit_);
 }
@@ -30,8 +29,7 @@ void TextBox::setText(const QString& text) {
     const QString cut = maxLength_ > 0 ? text.left(maxLength_) : text;
     if (cut == edit_->text()) return;
     edit_->setText(cut);
-    Event handler = Change;
-    raiseEvent(form(), handler);
+    raiseHandler(form(), Change);
 }
 
 void TextBox::setMaxLength(int length) {
@@ -40,8 +38,7 @@ void TextBox::setMaxLength(int length) {
     const QString before = edit_->text();
     edit_->setMaxLength(length > 0 ? length : Unlimited);
     if (edit_->text() != before) {
-        Event handler = Change;
-        raiseEvent(form(), handler);
+        raiseHandler(form(), Change);
     }
 }
 

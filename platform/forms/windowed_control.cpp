@@ -1,6 +1,7 @@
 #include "forms/windowed_control.h"
 
 #include "forms/container.h"
+#include "forms/dispatch.h"
 
 #include <QPalette>
 #include <algorithm>
@@ -121,23 +122,19 @@ void WindowedControl::enabledChanged() {
 }
 
 void WindowedControl::handleKeyDown(int& keyCode, int shift) {
-    const KeyEvent handler = KeyDown;
-    if (handler) handler(keyCode, shift);
+    callHandler(KeyDown, keyCode, shift);
 }
 
 void WindowedControl::handleKeyUp(int& keyCode, int shift) {
-    const KeyEvent handler = KeyUp;
-    if (handler) handler(keyCode, shift);
+    callHandler(KeyUp, keyCode, shift);
 }
 
 void WindowedControl::handleKeyPress(int& keyAscii) {
-    const KeyPressEvent handler = KeyPress;
-    if (handler) handler(keyAscii);
+    callHandler(KeyPress, keyAscii);
 }
 
 void WindowedControl::handleFocus(bool in) {
-    Event handler = in ? GotFocus : LostFocus;
-    if (handler) handler();
+    callHandler(in ? GotFocus : LostFocus);
 }
 
 }  // namespace forms

@@ -14,7 +14,7 @@ constexpr double NarrowWidth = 12885;
 void StationTransport::next_Click() {
     forms::MsgBox("Please click Requried Channels", 0);
     // The widening starts once the box is closed.
-    if (window_.Width() <= NarrowWidth) forms::raiseEvent(&window_, window_.Label1.Click);
+    if (window_.Width() <= NarrowWidth) forms::raiseHandler(&window_, window_.Label1.Click);
 }
 
 void StationTransport::stop_Click() {

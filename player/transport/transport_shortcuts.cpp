@@ -15,8 +15,8 @@ TransportShortcuts::TransportShortcuts(PlayerWindow& window) : window_(window) {
 }
 
 void TransportShortcuts::Form_KeyDown(int& KeyCode, int Shift) {
-    if (KeyCode == 80 && Shift == CtrlOnly) forms::raiseEvent(&window_, window_.play.Click);
-    if (KeyCode == 78 && Shift == CtrlOnly) forms::raiseEvent(&window_, window_.next.Click);
-    if (KeyCode == 82 && Shift == CtrlOnly) forms::raiseEvent(&window_, window_.previous.Click);
-    if (KeyCode == 83 && Shift == CtrlOnly) forms::raiseEvent(&window_, window_.stop.Click);
+    if (KeyCode == 80 && Shift == CtrlOnly) forms::raiseHandler(&window_, window_.play.Click);
+    if (KeyCode == 78 && Shift == CtrlOnly) forms::raiseHandler(&window_, window_.next.Click);
+    if (KeyCode == 82 && Shift == CtrlOnly) forms::raiseHandler(&window_, window_.previous.Click);
+    if (KeyCode == 83 && Shift == CtrlOnly) forms::raiseHandler(&window_, window_.stop.Click);
 }

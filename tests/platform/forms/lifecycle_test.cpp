@@ -112,6 +112,55 @@ TEST_F(FormsTest, AWindowUnloadsItselfInsideItsOwnClick) {
     EXPECT_FALSE(second.Visible());
 }
 
+// Each handler rebinds its own event while it runs, then reads what it captured.
+class Rebinder : public forms::Form {
+public:
+    forms::Label hot{this, {.left = 0, .top = 0, .width = 1500, .height = 600}};
+    forms::CommandButton button{this, {.left = 0, .top = 900, .width = 1500, .height = 600}, "Go"};
+    std::vector<std::string> log;
+
+    Rebinder() {
+        setClientSize(3000, 3000);
+        hot.Click = [this, word = std::string("label click, a text longer than any small buffer")] {
+            hot.Click = [this] { log.push_back("label rebound"); };
+            log.push_back(word);
+        };
+        hot.Change = [this, word = std::string("label change, a text longer than any small buffer")] {
+            hot.Change = [this] { log.push_back("change rebound"); };
+            log.push_back(word);
+        };
+        button.Click = [this, word = std::string("button click, a text longer than any small buffer")] {
+            button.Click = [this] { log.push_back("button rebound"); };
+            log.push_back(word);
+        };
+        MouseDown = [this, word = std::string("window mouse down, a text longer than any small buffer")](
+                        int, int, double, double) {
+            MouseDown = [this](int, int, double, double) { log.push_back("window rebound"); };
+            log.push_back(word);
+        };
+    }
+};
+
+// A handler may rebind its own event: the running one goes on to its end with what it holds,
+// and the new one takes the next event, whether the event loop delivered it or code raised it.
+TEST_F(FormsTest, AHandlerThatRebindsItsOwnEventRunsToItsEnd) {
+    auto& window = forms::the<Rebinder>();
+    window.Show();
+    const auto twice = [](const std::function<void()>& act) {
+        act();
+        act();
+    };
+    twice([&] { clickAt(window.widget(), middleOf(window.hot)); });
+    twice([&] { window.hot.setCaption(window.hot.Caption() + "x"); });
+    twice([&] { clickAt(window.button.widget(), {10, 10}); });
+    twice([&] { clickAt(window.widget(), {150, 150}); });
+    EXPECT_EQ(window.log, (std::vector<std::string>{
+                              "label click, a text longer than any small buffer", "label rebound",
+                              "label change, a text longer than any small buffer", "change rebound",
+                              "button click, a text longer than any small buffer", "button rebound",
+                              "window mouse down, a text longer than any small buffer", "window rebound"}));
+}
+
 class Refuser : public forms::Form {
 public:
     int refuse = 1;
