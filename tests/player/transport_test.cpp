@@ -194,7 +194,7 @@ TEST_F(TransportTest, OnlyExactlyCtrlWithPNRSRunsAShortcutAndTheKeyStillReachesT
         {Qt::Key_X, Qt::ControlModifier, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(c.key | c.modifiers)));
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         keysSeen.clear();
         w.scr1.setEnabled(true);
         w.fName.setLeft(4000);
