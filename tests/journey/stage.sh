@@ -76,7 +76,7 @@ make_home() {
   mkdir -p "$HOME/Music"
   local tone
   for tone in 330 440 550; do
-    ffmpeg -loglevel error -f lavfi -i "sine=frequency=$tone:duration=20" -ac 2 -ar 44100 -b:a 128k \
+    ffmpeg -loglevel error -f lavfi -i "sine=frequency=$tone:duration=120" -ac 2 -ar 44100 -b:a 128k \
       -metadata title="Tone $tone" -metadata artist="Journey" "$HOME/Music/tone_$tone.mp3" || return 1
   done
   export TUNEWELL_REGISTRY=$work/registry

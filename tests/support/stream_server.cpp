@@ -181,7 +181,7 @@ bool StreamServer::start(QString* reason) {
             if (!accepts(port)) return false;
         return true;
     };
-    if (!waitUntil([&] { return upOnEveryPort() || icecast_->state() == QProcess::NotRunning; }, 10000) ||
+    if (!waitUntil([&] { return upOnEveryPort() || icecast_->state() == QProcess::NotRunning; }, 60000) ||
         icecast_->state() == QProcess::NotRunning) {
         *reason = QStringLiteral("icecast2 did not come up on its ports (see %1/log)").arg(dir_->path());
         return false;
@@ -198,7 +198,7 @@ bool StreamServer::start(QString* reason) {
                        "-c:a", "libmp3lame", "-b:a", "128k", "-content_type", "audio/mpeg", "-f", "mp3", target},
                       reason))
         return false;
-    if (!waitUntil([&] { return answers(sourcePort, Mount) || source_->state() == QProcess::NotRunning; }, 20000) ||
+    if (!waitUntil([&] { return answers(sourcePort, Mount) || source_->state() == QProcess::NotRunning; }, 60000) ||
         source_->state() == QProcess::NotRunning) {
         *reason = QStringLiteral("the stream's source did not reach icecast2");
         return false;
