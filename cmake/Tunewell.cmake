@@ -15,3 +15,13 @@ function(tunewell_test name)
     PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tunewell_shipped(<target>): a binary that goes out with the program. Its linker writes a map of
+# every input it was given to link-maps/<target>.map in the build folder, which a test reads to
+# prove that no testing library went into it (tests/app/shipped_links.sh).
+function(tunewell_shipped target)
+  set(map ${CMAKE_BINARY_DIR}/link-maps/${target}.map)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/link-maps)
+  target_link_options(${target} PRIVATE "LINKER:-Map=${map}")
+  set_property(GLOBAL APPEND PROPERTY TUNEWELL_SHIPPED_TARGETS ${target})
+endfunction()

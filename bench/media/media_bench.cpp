@@ -3,7 +3,7 @@
 // same address. Run it in a network namespace of its own:
 //   unshare -n bash -c 'ip link set lo up && build/bench/media_bench [rounds]'
 #include "loopback_http_server.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "media/windows_media_player.h"
 #include "runtime/numeric_locale.h"
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     rt::useDecimalPointNumbers();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-    media::setAudioOutputForTests("null");
+    media::testing::setAudioOutput("null");
 
     if (QStandardPaths::findExecutable("mpv").isEmpty()) {
         std::fprintf(stderr, "The mpv command line is not installed (Debian package mpv).\n");

@@ -11,7 +11,7 @@ constexpr std::chrono::milliseconds DefaultFirstSoundDeadline{15000};
 // A playlist naming a playlist is followed this deep.
 constexpr int MaxNesting = 4;
 
-std::chrono::milliseconds& deadlineForTests() {
+std::chrono::milliseconds& deadlineOverride() {
     static std::chrono::milliseconds deadline{0};
     return deadline;
 }
@@ -24,10 +24,10 @@ bool isHttp(const MediaAddress& address) {
 }  // namespace
 
 std::chrono::milliseconds firstSoundDeadline() {
-    return deadlineForTests().count() > 0 ? deadlineForTests() : DefaultFirstSoundDeadline;
+    return deadlineOverride().count() > 0 ? deadlineOverride() : DefaultFirstSoundDeadline;
 }
 
-void setFirstSoundDeadlineForTests(std::chrono::milliseconds deadline) { deadlineForTests() = deadline; }
+void overrideFirstSoundDeadline(std::chrono::milliseconds deadline) { deadlineOverride() = deadline; }
 
 AudioSource::AudioSource(bool keepOpen, QObject* parent) : QObject(parent) {
     settings_.keepOpen = keepOpen;

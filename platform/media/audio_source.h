@@ -22,8 +22,9 @@ namespace media {
 
 // From an address write to its first sound (or to loaded, when opened paused).
 std::chrono::milliseconds firstSoundDeadline();
-// Tests shorten it to see an address given up without waiting the real time; 0 restores it.
-void setFirstSoundDeadlineForTests(std::chrono::milliseconds deadline);
+// Replaces that deadline for the addresses written from now on; 0 restores it. Tests shorten it
+// to see an address given up without waiting the real time (media/media_testing.h).
+void overrideFirstSoundDeadline(std::chrono::milliseconds deadline);
 
 class AudioSource : public QObject {
     Q_OBJECT

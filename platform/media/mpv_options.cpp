@@ -19,7 +19,7 @@ QByteArray audioOutput() {
     return QByteArrayLiteral("pipewire,pulse,alsa,null");
 }
 
-void setAudioOutputForTests(const QByteArray& outputs) { audioOutputOverride() = outputs; }
+void overrideAudioOutput(const QByteArray& outputs) { audioOutputOverride() = outputs; }
 
 QList<MpvOption> playerOptions() {
     return {

@@ -16,8 +16,9 @@ using MpvOption = QPair<QByteArray, QByteArray>;
 // TUNEWELL_AUDIO_OUTPUT replaces the list (headless runs set "null").
 QByteArray audioOutput();
 
-// Tests: replace the audio outputs for the players created from now on; empty restores them.
-void setAudioOutputForTests(const QByteArray& outputs);
+// While not empty, `outputs` replaces the list (and the environment's) for the players created
+// from now on; empty restores them. Tests play into "null" this way (media/media_testing.h).
+void overrideAudioOutput(const QByteArray& outputs);
 
 // The whole option set for a new player, in the order it is applied.
 QList<MpvOption> playerOptions();

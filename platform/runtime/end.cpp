@@ -5,23 +5,22 @@
 
 namespace rt {
 namespace {
-bool catching = false;
-int ended = 0;
+
+std::function<void()>& endHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
 }  // namespace
 
 void End() {
-    if (catching) {
-        ++ended;
-        throw EndSignal{};
-    }
+    if (endHandler()) endHandler()();
     std::fflush(nullptr);
     // quick_exit skips static destructors: Qt and libmpv objects must not be torn down from
     // inside a handler that is still on the stack.
     std::quick_exit(0);
 }
 
-void catchEndForTests(bool on) { catching = on; }
-int endCount() { return ended; }
-void resetEndCount() { ended = 0; }
+void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
 
 }  // namespace rt

@@ -1,17 +1,17 @@
 #pragma once
 // End: stop the program at once, without Unload events.
+#include <functional>
 
 namespace rt {
 
-// Thrown instead of exiting while a test has asked to catch End. The forms layer's event
-// dispatch swallows it, so a handler that ends the program simply stops there.
+// What an End handler throws to stop the handler that called End instead of leaving the
+// process. The forms layer's event dispatch swallows it, so that handler simply stops there.
 struct EndSignal {};
 
 [[noreturn]] void End();
 
-// Tests: make End throw EndSignal (and count) instead of leaving the process.
-void catchEndForTests(bool on);
-int endCount();          // how many times End ran while caught
-void resetEndCount();
+// While set, End calls `handler` instead of leaving the process; the handler throws EndSignal
+// (tests catch End this way: testing_support::EndCatcher). An empty function restores the exit.
+void setEndHandler(std::function<void()> handler);
 
 }  // namespace rt

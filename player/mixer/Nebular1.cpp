@@ -10,8 +10,8 @@ int32_t LastMixerResult = 0;
 
 namespace {
 
-testing::CallWatcher*& installedWatcher() {
-    static testing::CallWatcher* watcher = nullptr;
+const CallWatcher*& installedWatcher() {
+    static const CallWatcher* watcher = nullptr;
     return watcher;
 }
 
@@ -100,11 +100,6 @@ int32_t GetControlValue(sys::HMIXER hmixer, const sys::MIXERCONTROL& mxc) {
     return LastMixerResult == 0 ? value : -1;
 }
 
-namespace testing {
+void setCallWatcher(const CallWatcher* watcher) { installedWatcher() = watcher; }
 
-WatchCalls::WatchCalls(CallWatcher watcher) : watcher_(std::move(watcher)) { installedWatcher() = &watcher_; }
-
-WatchCalls::~WatchCalls() { installedWatcher() = nullptr; }
-
-}  // namespace testing
 }  // namespace Nebular1

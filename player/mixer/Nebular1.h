@@ -44,28 +44,14 @@ Boolean ClearControlValue(sys::HMIXER hmixer, const sys::MIXERCONTROL& mxc, com:
 // The control's value (one channel: the whole control), or -1 when the mixer refused the read.
 int32_t GetControlValue(sys::HMIXER hmixer, const sys::MIXERCONTROL& mxc);
 
-namespace testing {
-
-// Test-only: sees every mixer call the module makes, with the records and blocks exactly as the
-// mixer receives them, just before the call. The program never installs one.
+// Sees every mixer call the module makes, with the records and blocks exactly as the mixer
+// receives them, just before the call. Tests watch the calls this way (Nebular1_testing.h);
+// nullptr: none is watching.
 struct CallWatcher {
     std::function<void(sys::HMIXER, const sys::MIXERLINE&, uint32_t flags)> lineInfo = {};
     std::function<void(sys::HMIXER, const sys::MIXERLINECONTROLS&, uint32_t flags)> lineControls = {};
     std::function<void(sys::HMIXER, const sys::MIXERCONTROLDETAILS&, uint32_t flags)> setDetails = {};
     std::function<void(sys::HMIXER, const sys::MIXERCONTROLDETAILS&, uint32_t flags)> getDetails = {};
 };
-
-// Installs `watcher` while the returned guard lives.
-class WatchCalls {
-public:
-    explicit WatchCalls(CallWatcher watcher);
-    ~WatchCalls();
-    WatchCalls(const WatchCalls&) = delete;
-    WatchCalls& operator=(const WatchCalls&) = delete;
-
-private:
-    CallWatcher watcher_;
-};
-
-}  // namespace testing
+void setCallWatcher(const CallWatcher* watcher);
 }  // namespace Nebular1

@@ -6,7 +6,7 @@
 //                            mp3-wide-tall.png and chooser.png
 #include "Form1.h"
 #include "Mp3.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "mp3_files.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     rt::setAppPath(TUNEWELL_BIN_DIR);
     testing_support::registerSylvaneForTests();
-    media::setAudioOutputForTests("null");
+    media::testing::setAudioOutput("null");
     app::installWindowLinks();
     sys::testing::MemoryMixer card;   // the mixer panel shows the lines of a whole sound card
 

@@ -7,7 +7,7 @@
 #include "comctl/common_dialog.h"
 #include "comctl/drives_testing.h"
 #include "forms/forms.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "mp3_files.h"
 #include "navigation_recorder.h"
 #include "runtime/program.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         rt::setAppPath(TUNEWELL_BIN_DIR);
         testing_support::registerSylvaneForTests();
-        media::setAudioOutputForTests("null");
+        media::testing::setAudioOutput("null");
         ASSERT_TRUE(mp3test::haveProgram("ffmpeg")) << "ffmpeg is part of the set-up";
     }
 
@@ -34,7 +34,7 @@ protected:
         forms::destroyAllWindows();
         comctl::setOpenDialogResponder({});
         comctl::setDriveSources({});
-        media::setAudioOutputForTests({});
+        media::testing::setAudioOutput({});
         QCoreApplication::processEvents();
     }
 

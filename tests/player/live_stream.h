@@ -2,7 +2,7 @@
 // A live station on loopback for the player-window tests: an endless MP3 served at its bit rate,
 // and a way to wait until a window's stream player plays it.
 #include "loopback_http_server.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "media/windows_media_player.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ inline bool waitFor(const std::function<bool()>& done, int seconds = 20) {
 class LiveStation {
 public:
     LiveStation() {
-        media::setAudioOutputForTests("null");
+        media::testing::setAudioOutput("null");
         testing_support::HttpRoute live;
         live.contentType = "audio/mpeg";
         QFile file(QStringLiteral(MEDIA_FIXTURE_DIR "/loop.mp3"));

@@ -12,7 +12,7 @@
 #include "TeluguStations.h"
 #include "forms/forms.h"
 #include "kanna.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "navigation_recorder.h"
 #include "private_network.h"
 #include "regional_streams.h"
@@ -70,13 +70,13 @@ protected:
             GTEST_SKIP() << station_testing::privateHostsProblem().toStdString();
         QString reason;
         if (!station_testing::enterPrivateNetwork(&reason)) GTEST_SKIP() << reason.toStdString();
-        media::setAudioOutputForTests("null");
+        media::testing::setAudioOutput("null");
         ASSERT_TRUE(server.start(&reason)) << reason.toStdString();
     }
 
     void TearDown() override {
         RegionalWindowTest::TearDown();
-        media::setAudioOutputForTests({});
+        media::testing::setAudioOutput({});
     }
 
     // Lets the players work and the windows' timers tick, one system tick at a time, until

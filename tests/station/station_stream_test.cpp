@@ -1,6 +1,6 @@
 // The loopback radio itself: the Tamil rows it serves reach it by their own host names, ports and
 // paths and play in the station player; the rows it leaves unserved fail without a sound.
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "media/windows_media_player.h"
 #include "private_network.h"
 #include "station_hosts.h"
@@ -20,7 +20,7 @@ TEST(StationStreams, ServedRowsPlayAndTheOthersEndStopped) {
     if (!station_testing::enterPrivateNetwork(&reason)) GTEST_SKIP() << reason.toStdString();
     testing_support::StreamServer server(station_testing::tamilStreamSetup());
     ASSERT_TRUE(server.start(&reason)) << reason.toStdString();
-    media::setAudioOutputForTests("null");
+    media::testing::setAudioOutput("null");
 
     const struct {
         const char* button;
@@ -40,7 +40,7 @@ TEST(StationStreams, ServedRowsPlayAndTheOthersEndStopped) {
         player.setURL(QString(tamilRow(row.button).StreamUrl));
         EXPECT_TRUE(waitFor([&] { return player.playState() == row.endState; }, 20000)) << player.playState();
     }
-    media::setAudioOutputForTests({});
+    media::testing::setAudioOutput({});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "Tafm.h"
 #include "TamilStations.h"
 #include "forms/forms.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "navigation_recorder.h"
 #include "private_network.h"
 #include "runtime/program.h"
@@ -30,14 +30,14 @@ protected:
             GTEST_SKIP() << station_testing::privateHostsProblem().toStdString();
         QString reason;
         if (!station_testing::enterPrivateNetwork(&reason)) GTEST_SKIP() << reason.toStdString();
-        media::setAudioOutputForTests("null");
+        media::testing::setAudioOutput("null");
         ASSERT_TRUE(server.start(&reason)) << reason.toStdString();
     }
 
     void TearDown() override {
         forms::destroyAllWindows();
         QCoreApplication::processEvents();
-        media::setAudioOutputForTests({});
+        media::testing::setAudioOutput({});
     }
 
     Tafm& shownWindow() {

@@ -4,7 +4,7 @@
 //
 //   tafm_gallery <folder>     writes tafm-wide.png and tafm-playing.png
 #include "Tafm.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "navigation_recorder.h"
 #include "private_network.h"
 #include "runtime/program.h"
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(reason));
         return 1;
     }
-    media::setAudioOutputForTests("null");
+    media::testing::setAudioOutput("null");
 
     Tafm& w = forms::the<Tafm>();
     w.Show();

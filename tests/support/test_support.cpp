@@ -14,12 +14,12 @@ MsgBoxRecorder::MsgBoxRecorder() {
 MsgBoxRecorder::~MsgBoxRecorder() { rt::setMsgBoxResponder({}); }
 
 EndCatcher::EndCatcher() {
-    rt::resetEndCount();
-    rt::catchEndForTests(true);
+    rt::setEndHandler([this] {
+        ++count_;
+        throw rt::EndSignal{};
+    });
 }
 
-EndCatcher::~EndCatcher() { rt::catchEndForTests(false); }
-
-int EndCatcher::count() const { return rt::endCount(); }
+EndCatcher::~EndCatcher() { rt::setEndHandler({}); }
 
 }  // namespace testing_support

@@ -41,7 +41,12 @@ class EndCatcher {
 public:
     EndCatcher();
     ~EndCatcher();
-    int count() const;
+    EndCatcher(const EndCatcher&) = delete;
+    EndCatcher& operator=(const EndCatcher&) = delete;
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
 };
 
 }  // namespace testing_support

@@ -26,14 +26,14 @@ SliderHost::SliderHost(double widthTwips, double heightTwips, com::PropertyBag s
     : window_(std::make_unique<QWidget>()) {
     useTestRegistry();
     window_->resize(800, 600);
-    com::ControlDescription description;
+    com::testing::ControlDescription description;
     description.name = "Volumesl";
     description.left = 150;
     description.top = 150;
     description.width = widthTwips;
     description.height = heightTwips;
     description.properties = std::move(stored);
-    control_ = com::HostedControl::create(window_.get(), QString(SliderClassId), description);
+    control_ = com::testing::ControlOnWidget::create(window_.get(), QString(SliderClassId), description);
     control_->on("Change", [this] { events << "Change"; });
     control_->on("Click", [this] { events << "Click"; });
     control_->on("MouseUp", [this](std::span<com::Variant> a) {

@@ -2,7 +2,7 @@
 // Test host of the Slider control: a registry store of its own with the real Sylvane.ocx
 // registered in it, and a window that places the control as the player windows do (by class
 // id, with a description and a property bag), records its events and drives it with Qt input.
-#include "com/hosting.h"
+#include "com/control_on_widget_testing.h"
 #include "com/variant.h"
 
 #include <QImage>
@@ -36,7 +36,7 @@ public:
     explicit SliderHost(double widthTwips = 3000, double heightTwips = 300, com::PropertyBag stored = {});
     ~SliderHost();
 
-    com::HostedControl& control() { return *control_; }
+    com::testing::ControlOnWidget& control() { return *control_; }
     QWidget* widget() const { return control_->widget(); }
 
     int32_t get(com::DispId id) const { return control_->get(id).toInt32(); }
@@ -59,7 +59,7 @@ public:
 
 private:
     std::unique_ptr<QWidget> window_;
-    std::unique_ptr<com::HostedControl> control_;
+    std::unique_ptr<com::testing::ControlOnWidget> control_;
 };
 
 // The library's own skin picture (its resources are registered once the library is loaded).

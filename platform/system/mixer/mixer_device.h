@@ -3,6 +3,7 @@
 // controls, and per-channel values in the published range (0..65535 for levels, 0 or 1 for
 // mute). The ALSA simple mixer and the in-memory test device stand behind this.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +39,13 @@ public:
 };
 
 // Opens mixer device `id` of the machine: the ALSA `default` device for 0, nothing otherwise.
-// nullptr when there is no such device. Tests can put an in-memory device in its place
-// (system/mixer/mixer_testing.h).
+// nullptr when there is no such device.
 std::unique_ptr<MixerDevice> openMixerDevice(uint32_t id);
+
+// While set, device 0 comes from `source` instead of ALSA (nullptr from it: no device). The
+// in-memory device of the tests stands in this way (system/mixer/mixer_testing.h); an empty
+// source restores the sound card.
+using MixerDeviceSource = std::function<std::unique_ptr<MixerDevice>()>;
+void setMixerDeviceSource(MixerDeviceSource source);
 
 }  // namespace sys

@@ -1,12 +1,12 @@
 #pragma once
-// Test-only: an in-memory mixer device in place of the sound card.
+// Test-only (tw_system_testing): an in-memory mixer device in place of the sound card.
 //
 // While a MemoryMixer lives, mixerOpen(0) opens it instead of the machine's mixer; handles
 // opened meanwhile keep using it. It holds one destination, the speakers (stereo volume, mono
 // bass and treble, mute), and the sources wave out, compact disc, line, microphone (mono), the
 // undefined first source type, telephone (mono), synthesizer, digital and PC speaker (mono),
 // each with a volume and a mute control. Levels start at 32768, mutes at 0 (not muted).
-// The program never creates one.
+// The program never links it.
 #include "system/mixer/mixer_device.h"
 
 #include <cstdint>

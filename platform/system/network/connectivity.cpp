@@ -1,8 +1,5 @@
 #include "system/network/connectivity.h"
 
-#include "system/network/connectivity_testing.h"
-
-#include <QHash>
 #include <QUrl>
 
 #include <arpa/inet.h>
@@ -30,9 +27,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds CheckBound{5000};
 
-QHash<QString, uint16_t>& redirects() {
-    static QHash<QString, uint16_t> map;
-    return map;
+HostLookup& hostLookup() {
+    static HostLookup lookup;
+    return lookup;
 }
 
 struct Target {
@@ -137,18 +134,10 @@ int32_t InternetCheckConnectionA(const char* url, uint32_t flags, uint32_t /*res
     const auto deadline = Clock::now() + CheckBound;
 
     std::vector<sockaddr_storage> addresses;
-    const auto redirect = redirects().constFind(QString::fromStdString(target.host).toLower());
-    if (redirect != redirects().constEnd()) {
-        sockaddr_in loopback{};
-        loopback.sin_family = AF_INET;
-        loopback.sin_port = htons(*redirect);
-        loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        sockaddr_storage stored{};
-        std::memcpy(&stored, &loopback, sizeof loopback);
-        addresses.push_back(stored);
-    } else {
-        addresses = resolve(target, deadline);
-    }
+    std::optional<sockaddr_storage> lookedUp;
+    if (hostLookup()) lookedUp = hostLookup()(target.host);
+    if (lookedUp) addresses.push_back(*lookedUp);
+    else addresses = resolve(target, deadline);
     for (const auto& address : addresses) {
         if (Clock::now() >= deadline) break;
         if (connects(address, deadline)) return 1;
@@ -180,13 +169,6 @@ int32_t InternetGetConnectedStateEx(uint32_t* flags, char* name, uint32_t nameLe
     return connected ? 1 : 0;
 }
 
-namespace testing {
+void setHostLookup(HostLookup lookup) { hostLookup() = std::move(lookup); }
 
-HostRedirect::HostRedirect(const QString& host, uint16_t port) : host_(host.toLower()) {
-    redirects().insert(host_, port);
-}
-
-HostRedirect::~HostRedirect() { redirects().remove(host_); }
-
-}  // namespace testing
 }  // namespace sys

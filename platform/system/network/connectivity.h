@@ -1,7 +1,12 @@
 #pragma once
 // Whether the machine is online: a forced check against one server, and the connected state of
 // the machine's interfaces. Results are the platform's Booleans: 1 true, 0 false.
+#include <sys/socket.h>
+
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace sys {
 
@@ -22,5 +27,12 @@ int32_t InternetCheckConnectionA(const char* url, uint32_t flags, uint32_t reser
 // becomes INTERNET_CONNECTION_LAN then, 0 otherwise; `name` (if given, `nameLength` bytes)
 // gets that interface's name, cut to fit and NUL-terminated ("" when offline).
 int32_t InternetGetConnectedStateEx(uint32_t* flags, char* name, uint32_t nameLength, uint32_t reserved);
+
+// While set, the forced check asks `lookup` for a host's address before the system's resolver;
+// nullopt leaves the host to the resolver. The tests send hosts to loopback servers this way
+// (system/network/connectivity_testing.h); an empty function restores the resolver alone.
+// Called on the thread that runs the check.
+using HostLookup = std::function<std::optional<sockaddr_storage>(const std::string& host)>;
+void setHostLookup(HostLookup lookup);
 
 }  // namespace sys

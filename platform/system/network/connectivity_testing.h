@@ -1,5 +1,6 @@
 #pragma once
-// Test-only: steer the forced connection check to loopback servers. The program never uses it.
+// Test-only (tw_system_testing): steer the forced connection check to loopback servers. The
+// program never links it.
 #include <QString>
 #include <cstdint>
 

@@ -1,7 +1,5 @@
 #include "system/shell/shell_execute.h"
 
-#include "system/shell/shell_testing.h"
-
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +7,10 @@
 namespace sys {
 namespace {
 
-std::vector<testing::ShellCall>* recording = nullptr;
+ShellDiversion& diversion() {
+    static ShellDiversion divertTo;
+    return divertTo;
+}
 
 QString text(const char* s) { return s ? QString::fromLocal8Bit(s) : QString(); }
 
@@ -45,21 +46,15 @@ int32_t ShellExecuteA(rt::Hwnd owner, const char* verb, const char* file, const 
         result = resolveTarget(text(file), text(directory), target);
     if (result <= 32) target.clear();
 
-    if (recording) {
-        recording->push_back({owner, action, text(file), text(parameters), text(directory), showCommand,
-                              target, result});
+    if (diversion()) {
+        diversion()({owner, action, text(file), text(parameters), text(directory), showCommand, target,
+                     result});
         return result;
     }
     if (result > 32 && !QDesktopServices::openUrl(target)) result = SE_ERR_NOASSOC;
     return result;
 }
 
-namespace testing {
+void divertShellCalls(ShellDiversion divertTo) { diversion() = std::move(divertTo); }
 
-ShellRecorder::ShellRecorder() { recording = &calls_; }
-ShellRecorder::~ShellRecorder() {
-    if (recording == &calls_) recording = nullptr;
-}
-
-}  // namespace testing
 }  // namespace sys

@@ -2,7 +2,11 @@
 // Opening a web address or a document with the desktop's handler.
 #include "runtime/handles.h"
 
+#include <QString>
+#include <QUrl>
+
 #include <cstdint>
+#include <functional>
 
 namespace sys {
 
@@ -22,5 +26,20 @@ constexpr int32_t ShellExecuteOpened = 42;
 // `showCommand` are accepted and not needed here.
 int32_t ShellExecuteA(rt::Hwnd owner, const char* verb, const char* file, const char* parameters,
                       const char* directory, int32_t showCommand);
+
+// One call as ShellExecuteA received and answered it.
+struct ShellCall {
+    rt::Hwnd owner;
+    QString verb, file, parameters, directory;
+    int32_t showCommand;
+    QUrl target;      // what is opened (empty when the call fails)
+    int32_t result;   // what the call returns
+};
+
+// While set, every call is answered as usual and handed to `diversion` instead of opening
+// anything. The shell recorder of the tests works this way (system/shell/shell_testing.h); an
+// empty function opens again.
+using ShellDiversion = std::function<void(const ShellCall&)>;
+void divertShellCalls(ShellDiversion diversion);
 
 }  // namespace sys

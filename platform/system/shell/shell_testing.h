@@ -1,20 +1,13 @@
 #pragma once
-// Test-only: record the shell's open calls instead of opening anything. The program never uses it.
-#include "runtime/handles.h"
+// Test-only (tw_system_testing): record the shell's open calls instead of opening anything.
+// The program never links it.
+#include "system/shell/shell_execute.h"
 
-#include <QString>
-#include <QUrl>
 #include <vector>
 
 namespace sys::testing {
 
-struct ShellCall {
-    rt::Hwnd owner;
-    QString verb, file, parameters, directory;
-    int32_t showCommand;
-    QUrl target;      // what would have been opened (empty when the call failed)
-    int32_t result;   // what the call returned
-};
+using ShellCall = sys::ShellCall;
 
 // While it lives, ShellExecuteA records each call, answers as it would and opens nothing.
 class ShellRecorder {

@@ -2,12 +2,12 @@
 
 #include "forms/form.h"
 #include "system/tray/form_of_window.h"
-#include "system/tray/notify_icon_testing.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringDecoder>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,7 +28,7 @@ struct NotifyIcon {
 
 struct NotificationArea {
     std::map<IconKey, NotifyIcon> icons;
-    bool fake = false;
+    NotificationAreaStandIn* standIn = nullptr;
 };
 
 NotificationArea& area() {
@@ -36,7 +36,7 @@ NotificationArea& area() {
     return a;
 }
 
-bool areaExists() { return area().fake || QSystemTrayIcon::isSystemTrayAvailable(); }
+bool areaExists() { return area().standIn || QSystemTrayIcon::isSystemTrayAvailable(); }
 
 QString tipText(const char (&tip)[64]) {
     QStringDecoder ansi("windows-1252");
@@ -101,7 +101,8 @@ int32_t add(const NOTIFYICONDATA& data) {
     QObject::connect(entry.icon, &QSystemTrayIcon::activated,
                      [key](QSystemTrayIcon::ActivationReason reason) { onActivated(key, reason); });
     apply(entry, data);
-    if (!area().fake) entry.icon->show();
+    if (area().standIn) area().standIn->iconAdded(data.hWnd, data.uID, entry.icon);
+    else entry.icon->show();
     area().icons.emplace(key, entry);
     return 1;
 }
@@ -127,32 +128,6 @@ int32_t Shell_NotifyIconA(uint32_t message, const NOTIFYICONDATA* data) {
     return 0;
 }
 
-namespace testing {
+void setNotificationAreaStandIn(NotificationAreaStandIn* standIn) { area().standIn = standIn; }
 
-FakeNotificationArea::FakeNotificationArea() { area().fake = true; }
-
-FakeNotificationArea::~FakeNotificationArea() {
-    while (!area().icons.empty()) {
-        QSystemTrayIcon* icon = area().icons.begin()->second.icon;
-        area().icons.erase(area().icons.begin());
-        delete icon;
-    }
-    area().fake = false;
-}
-
-std::vector<NotifyIconState> FakeNotificationArea::icons() const {
-    std::vector<NotifyIconState> out;
-    for (const auto& [key, entry] : area().icons)
-        if (entry.icon) out.push_back({key.first, key.second, entry.icon->toolTip(), entry.icon->icon()});
-    return out;
-}
-
-bool FakeNotificationArea::activate(rt::Hwnd window, uint32_t id, QSystemTrayIcon::ActivationReason reason) {
-    const auto it = area().icons.find({window, id});
-    if (it == area().icons.end() || !it->second.icon) return false;
-    emit it->second.icon->activated(reason);
-    return true;
-}
-
-}  // namespace testing
 }  // namespace sys

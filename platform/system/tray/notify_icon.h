@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class QSystemTrayIcon;
+
 namespace sys {
 
 constexpr uint32_t NIM_ADD = 0;
@@ -49,5 +51,18 @@ int32_t Shell_NotifyIconA(uint32_t message, const NOTIFYICONDATA* data);
 // clicks apart: a left click gives 513 then 514, a double-click 515 and 514, a right click 516
 // and 517, a middle click 519 and 520, one after the other, from the event loop. The window
 // must be a forms window; other callback messages have no receiver here.
+
+// Something in place of the desktop's notification area, where the desktop has none (offscreen,
+// a bare X server). While one is set, NIM_ADD works without the desktop's area, and each new icon
+// is handed to it instead of being shown. The fake area of the tests stands in this way
+// (system/tray/notify_icon_testing.h); nullptr puts the desktop's area back.
+class NotificationAreaStandIn {
+public:
+    virtual void iconAdded(rt::Hwnd window, uint32_t id, QSystemTrayIcon* icon) = 0;
+
+protected:
+    ~NotificationAreaStandIn() = default;
+};
+void setNotificationAreaStandIn(NotificationAreaStandIn* standIn);
 
 }  // namespace sys

@@ -1,7 +1,7 @@
 // A component control hosted on a plain window: created by class id, placed with the extender
 // members, given its stored design values and the ambient properties, its events reaching the
 // window's handlers, and closed and released with its host.
-#include "com/hosting.h"
+#include "com/control_on_widget_testing.h"
 #include "com/loader.h"
 #include "com_test_support.h"
 #include "counter_info.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using com::HostedControl;
+using com::testing::ControlOnWidget;
 using com::Variant;
 
 void pressKey(QWidget* widget, Qt::Key key) {
@@ -36,8 +36,8 @@ protected:
         window_.reset();
         com::freeUnusedLibraries();
     }
-    std::unique_ptr<HostedControl> host(com::ControlDescription d) {
-        return HostedControl::create(window_.get(), testlib::CounterClsid, d);
+    std::unique_ptr<ControlOnWidget> host(com::testing::ControlDescription d) {
+        return ControlOnWidget::create(window_.get(), testlib::CounterClsid, d);
     }
 
     com_testing::TempRegistry registry_;
@@ -102,7 +102,7 @@ TEST_F(Hosting, TheControlReadsTheWindowsStoredDesignValues) {
     EXPECT_EQ(placed->get("Caption").toString(), "New counter");
 
     // Both read their values before the host gave them their size.
-    for (HostedControl* c : {counter.get(), placed.get()})
+    for (ControlOnWidget* c : {counter.get(), placed.get()})
         EXPECT_FALSE(c->get("SizedBeforeLoad").toBool()) << c->name().toStdString();
     EXPECT_EQ(placed->get("LastResizeWidth").toInt32(), 200);
 }
@@ -187,13 +187,13 @@ TEST_F(Hosting, ClosingTheHostDeletesTheControlsWindowAndFreesTheLibrary) {
 
 TEST_F(Hosting, AClassThatCannotBeCreatedLeavesNothingOnTheWindow) {
     try {
-        HostedControl::create(window_.get(), com::guid("{DEADBEEF-0000-4000-8000-000000000002}"), {.name = "X"});
+        ControlOnWidget::create(window_.get(), com::guid("{DEADBEEF-0000-4000-8000-000000000002}"), {.name = "X"});
         ADD_FAILURE() << "created";
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), 429);
     }
     EXPECT_TRUE(window_->findChildren<QWidget*>().isEmpty());
-    EXPECT_EQ(HostedControl::create(window_.get(), QStringLiteral("TwTest.Counter"), {.name = "ByProgId"})
+    EXPECT_EQ(ControlOnWidget::create(window_.get(), QStringLiteral("TwTest.Counter"), {.name = "ByProgId"})
                   ->get("Limit").toInt32(), 100);
 }
 

@@ -1,5 +1,5 @@
 #include "media/audio_source.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "media_test_support.h"
 #include "test_support.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 // The volume as libmpv itself reports it back, not as they were asked for.
 TEST(AudioSource, LibmpvTakesTheVolume) {
-    media::setAudioOutputForTests("null");
+    media::testing::setAudioOutput("null");
     AudioSource source(/*keepOpen=*/true);
     source.setVolume(37.5);
     source.open(classifyAddress(fixture("tone3s.mp3")), false);
@@ -21,7 +21,7 @@ TEST(AudioSource, LibmpvTakesTheVolume) {
     EXPECT_TRUE(waitFor([&] { return std::abs(source.engineState().volume - 37.5) < 0.01; }, 15000));
     source.setVolume(80);
     EXPECT_TRUE(waitFor([&] { return std::abs(source.engineState().volume - 80) < 0.01; }, 15000));
-    media::setAudioOutputForTests({});
+    media::testing::setAudioOutput({});
 }
 
 }  // namespace

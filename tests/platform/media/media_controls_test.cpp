@@ -1,7 +1,7 @@
 #include "forms/forms.h"
 #include "media/animation_view.h"
 #include "media/media_controls.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "media_test_support.h"
 #include "test_support.h"
 
@@ -34,11 +34,11 @@ public:
 
 class MediaControlsTest : public ::testing::Test {
 protected:
-    void SetUp() override { media::setAudioOutputForTests("null"); }
+    void SetUp() override { media::testing::setAudioOutput("null"); }
     void TearDown() override {
         forms::destroyAllWindows();
         QCoreApplication::processEvents();
-        media::setAudioOutputForTests({});
+        media::testing::setAudioOutput({});
     }
     testing_support::MsgBoxRecorder boxes;
 };

@@ -1,6 +1,6 @@
 #include "busy_machine.h"
 #include "media/media_player.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "media_test_support.h"
 #include "runtime/file_names.h"
 #include "temporary_folder.h"
@@ -31,8 +31,8 @@ namespace {
 
 class MediaPlayerTest : public ::testing::Test {
 protected:
-    void SetUp() override { media::setAudioOutputForTests("null"); }
-    void TearDown() override { media::setAudioOutputForTests({}); }
+    void SetUp() override { media::testing::setAudioOutput("null"); }
+    void TearDown() override { media::testing::setAudioOutput({}); }
 };
 
 TEST_F(MediaPlayerTest, OpensALocalFileBeforeTheWriteReturns) {
@@ -386,12 +386,12 @@ TEST(MediaPlayerVolume, TheOutputFollowsTheDecibels) {
     struct FileOutputInFolder {
         QString previousFolder = QDir::currentPath();
         explicit FileOutputInFolder(const QString& folder) {
-            media::setAudioOutputForTests("pcm");
+            media::testing::setAudioOutput("pcm");
             QDir::setCurrent(folder);
         }
         ~FileOutputInFolder() {
             QDir::setCurrent(previousFolder);
-            media::setAudioOutputForTests({});
+            media::testing::setAudioOutput({});
         }
     };
     QTemporaryDir dir;

@@ -1,5 +1,5 @@
+#include "media/media_testing.h"
 #include "media/mpv_engine.h"
-#include "media/mpv_options.h"
 #include "media_test_support.h"
 #include "runtime/end.h"
 #include "runtime/numeric_locale.h"
@@ -17,7 +17,7 @@ namespace {
 // The numeric locale is the program's to set, once, before any thread runs: a player made while
 // other players' threads run must not touch it. With it set, libmpv starts.
 TEST(MpvEngine, LeavesTheProcessNumericLocaleAlone) {
-    media::setAudioOutputForTests("null");
+    media::testing::setAudioOutput("null");
     if (!std::setlocale(LC_NUMERIC, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale on this machine";
     {
         media::MpvEngine engine(media::EngineSettings{});
@@ -27,7 +27,7 @@ TEST(MpvEngine, LeavesTheProcessNumericLocaleAlone) {
     media::MpvEngine engine(media::EngineSettings{});
     EXPECT_TRUE(engine.available());
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
-    media::setAudioOutputForTests({});
+    media::testing::setAudioOutput({});
 }
 
 // The program may end while a player plays (libmpv's threads still call back) or while one is
@@ -38,7 +38,7 @@ TEST(MpvEngine, TheProgramEndsCleanlyWhilePlayersPlayOrShutDown) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");   // a child of its own, started afresh
     enum class Ending { ReturnFromMain, End };
     const auto endWhilePlaying = [](Ending ending, bool disposeFirst) {
-        media::setAudioOutputForTests("null");
+        media::testing::setAudioOutput("null");
         auto engine = std::make_unique<media::MpvEngine>(media::EngineSettings{});
         engine->load(media_testing::fixture("tone3s.mp3"), false);
         if (!media_testing::waitFor([&] { return engine->state().playbackStarted; })) {

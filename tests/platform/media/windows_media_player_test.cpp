@@ -1,6 +1,6 @@
 #include "loopback_http_server.h"
 #include "loopback_listener.h"
-#include "media/mpv_options.h"
+#include "media/media_testing.h"
 #include "media/windows_media_player.h"
 #include "media_test_support.h"
 #include "test_support.h"
@@ -68,7 +68,7 @@ uint16_t closedPort() { return LoopbackListener(LoopbackListener::Mood::Closed).
 class WindowsMediaPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        media::setAudioOutputForTests("null");
+        media::testing::setAudioOutput("null");
         server.setRoute("/stream.mp3", stream());
         server.setRoute("/second.mp3", stream());
         // About two seconds of sound, then silence on an open connection.
@@ -92,8 +92,8 @@ protected:
         server.setRoute("/emptythenstream.m3u", document("audio/x-mpegurl", "#EXTM3U\nempty.m3u\nstream.mp3\n"));
     }
     void TearDown() override {
-        media::setAudioOutputForTests({});
-        media::setFirstSoundDeadlineForTests(std::chrono::milliseconds(0));
+        media::testing::setAudioOutput({});
+        media::testing::setFirstSoundDeadline(std::chrono::milliseconds(0));
     }
 
     LoopbackHttpServer server;
@@ -234,7 +234,7 @@ TEST_F(WindowsMediaPlayerTest, AnAddressThatNeverSoundsFailsAtOneDeadline) {
     server.setRoute("/silent.m3u", document("audio/x-mpegurl", linesOf("#EXTM3U\n", silent)));
     server.setRoute("/silent.asx", document("video/x-ms-asf", asxOf(silent)));
     server.setRoute("/silent.ram", document("audio/x-pn-realaudio", linesOf("", silent)));
-    media::setFirstSoundDeadlineForTests(std::chrono::milliseconds(3000));
+    media::testing::setFirstSoundDeadline(std::chrono::milliseconds(3000));
 
     for (const char* path : {"/endless.mp3", "/headersonly.mp3", "/silent.m3u", "/silent.asx", "/silent.ram"}) {
         SCOPED_TRACE(path);

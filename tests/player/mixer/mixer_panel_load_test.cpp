@@ -2,6 +2,7 @@
 // lookups it makes, lines and devices that are missing, and the strips' places.
 #include "panel_host.h"
 
+#include "Nebular1_testing.h"
 #include "mixer_lines.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 // The mixer module on the in-memory device: the records and value blocks as the mixer receives
 // them, the results, and what a failure leaves behind.
-#include "Nebular1.h"
+#include "Nebular1_testing.h"
 #include "com/variant.h"
 #include "system/mixer/global_memory.h"
 #include "system/mixer/mixer.h"

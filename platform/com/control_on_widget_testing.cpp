@@ -1,4 +1,4 @@
-#include "com/hosting.h"
+#include "com/control_on_widget_testing.h"
 
 #include "com/loader.h"
 #include "runtime/end.h"
@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 
-namespace com {
+namespace com::testing {
 namespace {
 
 constexpr int ErrNotAnArray = 343;
@@ -33,21 +33,21 @@ void runEventHandler(bool insideHostCall, const std::function<void()>& handler) 
 
 }  // namespace
 
-HostedControl::HostedControl() = default;
+ControlOnWidget::ControlOnWidget() = default;
 
-HostedControl::~HostedControl() = default;
+ControlOnWidget::~ControlOnWidget() = default;
 
-std::unique_ptr<HostedControl> HostedControl::create(QWidget* container, const QString& progIdOrClassId,
+std::unique_ptr<ControlOnWidget> ControlOnWidget::create(QWidget* container, const QString& progIdOrClassId,
                                                      const ControlDescription& description,
                                                      const std::optional<AmbientProperties>& ambient) {
     return create(container, classIdOf(progIdOrClassId), description, ambient);
 }
 
-std::unique_ptr<HostedControl> HostedControl::create(QWidget* container, const Guid& clsid,
+std::unique_ptr<ControlOnWidget> ControlOnWidget::create(QWidget* container, const Guid& clsid,
                                                      const ControlDescription& d,
                                                      const std::optional<AmbientProperties>& ambient) {
     Q_ASSERT(container);
-    std::unique_ptr<HostedControl> control(new HostedControl());
+    std::unique_ptr<ControlOnWidget> control(new ControlOnWidget());
     control->name_ = d.name;
     control->index_ = d.index;
     control->tabIndex_ = d.tabIndex;
@@ -70,21 +70,21 @@ std::unique_ptr<HostedControl> HostedControl::create(QWidget* container, const G
     return control;
 }
 
-QWidget* HostedControl::widget() const { return binding_->widget(); }
-IDispatch* HostedControl::dispatch() const { return binding_->dispatch(); }
-IUnknown* HostedControl::object() const { return binding_->object(); }
-const ClassInfo* HostedControl::classInfo() const { return binding_->classInfo(); }
-const QStringList& HostedControl::changedProperties() const { return binding_->changedProperties(); }
-const AmbientProperties& HostedControl::ambient() const { return binding_->ambient(); }
-void HostedControl::setAmbient(const AmbientProperties& ambient) { binding_->setAmbient(ambient); }
-PropertyBag HostedControl::save() { return binding_->save(); }
+QWidget* ControlOnWidget::widget() const { return binding_->widget(); }
+IDispatch* ControlOnWidget::dispatch() const { return binding_->dispatch(); }
+IUnknown* ControlOnWidget::object() const { return binding_->object(); }
+const ClassInfo* ControlOnWidget::classInfo() const { return binding_->classInfo(); }
+const QStringList& ControlOnWidget::changedProperties() const { return binding_->changedProperties(); }
+const AmbientProperties& ControlOnWidget::ambient() const { return binding_->ambient(); }
+void ControlOnWidget::setAmbient(const AmbientProperties& ambient) { binding_->setAmbient(ambient); }
+PropertyBag ControlOnWidget::save() { return binding_->save(); }
 
-int HostedControl::index() const {
+int ControlOnWidget::index() const {
     if (index_ < 0) rt::raise(ErrNotAnArray, QStringLiteral("Object not an array"));
     return index_;
 }
 
-void HostedControl::applyGeometry(int x, int y, int w, int h) {
+void ControlOnWidget::applyGeometry(int x, int y, int w, int h) {
     QWidget* widget = this->widget();
     if (!widget) return;
     if (w < 0 || h < 0) rt::raise(rt::ErrInvalidPropertyValue);
@@ -98,57 +98,57 @@ void HostedControl::applyGeometry(int x, int y, int w, int h) {
     }
 }
 
-double HostedControl::left() const { return widget() ? toTwips(widget()->x()) : 0; }
-double HostedControl::top() const { return widget() ? toTwips(widget()->y()) : 0; }
-double HostedControl::width() const { return widget() ? toTwips(widget()->width()) : 0; }
-double HostedControl::height() const { return widget() ? toTwips(widget()->height()) : 0; }
+double ControlOnWidget::left() const { return widget() ? toTwips(widget()->x()) : 0; }
+double ControlOnWidget::top() const { return widget() ? toTwips(widget()->y()) : 0; }
+double ControlOnWidget::width() const { return widget() ? toTwips(widget()->width()) : 0; }
+double ControlOnWidget::height() const { return widget() ? toTwips(widget()->height()) : 0; }
 
-void HostedControl::setLeft(double twips) {
+void ControlOnWidget::setLeft(double twips) {
     if (QWidget* w = widget()) applyGeometry(toPixels(twips), w->y(), w->width(), w->height());
 }
-void HostedControl::setTop(double twips) {
+void ControlOnWidget::setTop(double twips) {
     if (QWidget* w = widget()) applyGeometry(w->x(), toPixels(twips), w->width(), w->height());
 }
-void HostedControl::setWidth(double twips) {
+void ControlOnWidget::setWidth(double twips) {
     if (QWidget* w = widget()) applyGeometry(w->x(), w->y(), toPixels(twips), w->height());
 }
-void HostedControl::setHeight(double twips) {
+void ControlOnWidget::setHeight(double twips) {
     if (QWidget* w = widget()) applyGeometry(w->x(), w->y(), w->width(), toPixels(twips));
 }
-void HostedControl::move(double left, double top, double width, double height) {
+void ControlOnWidget::move(double left, double top, double width, double height) {
     applyGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
-void HostedControl::setVisible(bool visible) {
+void ControlOnWidget::setVisible(bool visible) {
     visible_ = visible;
     if (widget()) widget()->setVisible(visible);
 }
 
-bool HostedControl::enabled() const { return widget() && widget()->isEnabledTo(widget()->parentWidget()); }
+bool ControlOnWidget::enabled() const { return widget() && widget()->isEnabledTo(widget()->parentWidget()); }
 
-void HostedControl::setEnabled(bool enabled) {
+void ControlOnWidget::setEnabled(bool enabled) {
     if (widget()) widget()->setEnabled(enabled);
 }
 
-QString HostedControl::toolTipText() const { return widget() ? widget()->toolTip() : QString(); }
+QString ControlOnWidget::toolTipText() const { return widget() ? widget()->toolTip() : QString(); }
 
-void HostedControl::setToolTipText(const QString& text) {
+void ControlOnWidget::setToolTipText(const QString& text) {
     if (widget()) widget()->setToolTip(text);
 }
 
-Variant HostedControl::get(DispId id) const { return binding_->get(id); }
-Variant HostedControl::get(const QString& name) const { return binding_->get(name); }
-void HostedControl::put(DispId id, const Variant& value) { binding_->put(id, value); }
-void HostedControl::put(const QString& name, const Variant& value) { binding_->put(name, value); }
-Variant HostedControl::call(DispId id, std::span<Variant> args) { return binding_->call(id, args); }
-Variant HostedControl::call(const QString& name, std::span<Variant> args) { return binding_->call(name, args); }
+Variant ControlOnWidget::get(DispId id) const { return binding_->get(id); }
+Variant ControlOnWidget::get(const QString& name) const { return binding_->get(name); }
+void ControlOnWidget::put(DispId id, const Variant& value) { binding_->put(id, value); }
+void ControlOnWidget::put(const QString& name, const Variant& value) { binding_->put(name, value); }
+Variant ControlOnWidget::call(DispId id, std::span<Variant> args) { return binding_->call(id, args); }
+Variant ControlOnWidget::call(const QString& name, std::span<Variant> args) { return binding_->call(name, args); }
 
-void HostedControl::on(const QString& event, EventHandler handler) { binding_->on(event, std::move(handler)); }
+void ControlOnWidget::on(const QString& event, EventHandler handler) { binding_->on(event, std::move(handler)); }
 
-void HostedControl::on(const QString& event, std::function<void()> handler) {
+void ControlOnWidget::on(const QString& event, std::function<void()> handler) {
     on(event, EventHandler([handler = std::move(handler)](std::span<Variant>) { handler(); }));
 }
 
-void HostedControl::on(DispId event, EventHandler handler) { binding_->on(event, std::move(handler)); }
+void ControlOnWidget::on(DispId event, EventHandler handler) { binding_->on(event, std::move(handler)); }
 
-}  // namespace com
+}  // namespace com::testing

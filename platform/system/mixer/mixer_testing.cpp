@@ -1,5 +1,4 @@
 // The in-memory mixer device of the tests.
-#include "system/mixer/mixer_backends.h"
 #include "system/mixer/mixer_records.h"
 #include "system/mixer/mixer_testing.h"
 
@@ -114,15 +113,24 @@ private:
     std::shared_ptr<MemoryMixerState> state_;
 };
 
+std::unique_ptr<MixerDevice> openInstalled() {
+    const auto& state = installed();
+    if (!state || !state->present) return nullptr;
+    return std::make_unique<MemoryMixerDevice>(state);
+}
+
 }  // namespace
 
 MemoryMixer::MemoryMixer() : state_(std::make_shared<MemoryMixerState>()) {
     state_->lines = fullCard();
     installed() = state_;
+    setMixerDeviceSource(openInstalled);
 }
 
 MemoryMixer::~MemoryMixer() {
-    if (installed() == state_) installed().reset();
+    if (installed() != state_) return;
+    installed().reset();
+    setMixerDeviceSource(nullptr);
 }
 
 void MemoryMixer::setPresent(bool present) { state_->present = present; }
@@ -160,12 +168,4 @@ void MemoryMixer::setValues(uint32_t componentType, MixerControlKind kind,
 int MemoryMixer::writeCount() const { return state_->writes; }
 
 }  // namespace testing
-
-std::unique_ptr<MixerDevice> openInstalledMemoryMixer(bool& isInstalled) {
-    const auto& state = testing::installed();
-    isInstalled = bool(state);
-    if (!state || !state->present) return nullptr;
-    return std::make_unique<testing::MemoryMixerDevice>(state);
-}
-
 }  // namespace sys

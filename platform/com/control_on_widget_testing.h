@@ -1,11 +1,15 @@
 #pragma once
-// Hosting a component control on a window: the control is created by class id, becomes a child
-// control of the window with the extender members every placed control has (Left, Top, Width,
-// Height in twips, Visible, Enabled, ToolTipText, Index, TabIndex), reads the window's stored
-// design values through a property bag, and raises its events to the handlers the window binds.
+// Test-only (tw_com_testing): a component control on a plain QWidget, without a forms window,
+// to try a component library's control on its own. The windows of the program host their
+// controls as ComponentControl (com/component_control.h) instead.
 //
-// The window keeps the HostedControl (e.g. as a std::unique_ptr member named like the control)
-// and destroys it when it unloads; that closes the control's window and releases the object.
+// The control is created by class id, becomes a child control of the widget with the extender
+// members every placed control has (Left, Top, Width, Height in twips, Visible, Enabled,
+// ToolTipText, Index, TabIndex), reads the stored design values through a property bag, and
+// raises its events to the handlers the host binds.
+//
+// The host keeps the ControlOnWidget (e.g. as a std::unique_ptr member named like the control)
+// and destroys it when it is done; that closes the control's window and releases the object.
 #include "com/control.h"
 #include "com/control_binding.h"
 #include "com/dispatch.h"
@@ -23,7 +27,7 @@
 #include <optional>
 #include <span>
 
-namespace com {
+namespace com::testing {
 
 // What a window description stores for one placed control.
 struct ControlDescription {
@@ -38,20 +42,20 @@ struct ControlDescription {
     bool newInstance = false;      // true: a newly placed control (InitProperties, no stored values)
 };
 
-class HostedControl {
+class ControlOnWidget {
 public:
     // Creates the control on `container` (raises 429 when the class cannot be created, and the
     // control's own errors while it reads its values). The control's window is shown at the end
     // when the description says visible. Without `ambient`: UserMode True, the container's font.
-    static std::unique_ptr<HostedControl> create(
+    static std::unique_ptr<ControlOnWidget> create(
         QWidget* container, const Guid& clsid, const ControlDescription& description,
         const std::optional<AmbientProperties>& ambient = std::nullopt);
-    static std::unique_ptr<HostedControl> create(
+    static std::unique_ptr<ControlOnWidget> create(
         QWidget* container, const QString& progIdOrClassId, const ControlDescription& description,
         const std::optional<AmbientProperties>& ambient = std::nullopt);
-    ~HostedControl();
-    HostedControl(const HostedControl&) = delete;
-    HostedControl& operator=(const HostedControl&) = delete;
+    ~ControlOnWidget();
+    ControlOnWidget(const ControlOnWidget&) = delete;
+    ControlOnWidget& operator=(const ControlOnWidget&) = delete;
 
     // Extender members. Positions and sizes are twips; the control's window is held in whole
     // pixels, so they read back rounded to a pixel.
@@ -106,7 +110,7 @@ public:
     const ClassInfo* classInfo() const;
 
 private:
-    HostedControl();
+    ControlOnWidget();
     void applyGeometry(int x, int y, int w, int h);
 
     QString name_;
@@ -116,4 +120,4 @@ private:
     std::unique_ptr<ControlBinding> binding_;
 };
 
-}  // namespace com
+}  // namespace com::testing
