@@ -6,6 +6,8 @@
 
 namespace {
 
+// Each row is marked with the number of its first genre.
+// clang-format off
 constexpr std::array<const char*, cIDV3::GenreCount> GenreNames = {
     "Blues", "Classic Rock", "Country", "Dance", "Disco", "Funk", "Grunge", "Hip-Hop",   // 0
     "Jazz", "Metal", "New Age", "Oldies", "Other", "Pop", "R&B", "Rap",                 // 8
@@ -32,13 +34,13 @@ constexpr std::array<const char*, cIDV3::GenreCount> GenreNames = {
     "Contemporary Christian", "Christian Rock", "Merengue", "Salsa", "Thrash Metal",    // 140
     "Anime", "JPop", "Synthpop",                                                        // 145
 };
+// clang-format on
 
 static_assert(GenreNames.back() != nullptr, "every genre number from 0 to 147 has a name");
 
 }  // namespace
 
 QString cIDV3::GenreText(int16_t iGenreID) const {
-    if (iGenreID < 0 || iGenreID >= GenreCount)
-        return QStringLiteral("Unknown");
+    if (iGenreID < 0 || iGenreID >= GenreCount) return QStringLiteral("Unknown");
     return QString::fromLatin1(GenreNames[static_cast<size_t>(iGenreID)]);
 }
