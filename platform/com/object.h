@@ -55,15 +55,15 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { module().objectDestroyed(); }
 
-    HRESULT QueryInterface(const Guid& iid, void** object) override {
+    HRESULT QueryInterface(const Guid& requested, void** object) override {
         if (!object) return E_POINTER;
         *object = nullptr;
         using First = typename detail::FirstOf<Interfaces...>::type;
-        if (iid == IUnknown::iid)
+        if (requested == IUnknown::iid)
             *object = static_cast<IUnknown*>(static_cast<First*>(this));
         else
-            (findIn<Interfaces>(iid, object) || ...);
-        if (!*object) *object = queryOther(iid);
+            (findIn<Interfaces>(requested, object) || ...);
+        if (!*object) *object = queryOther(requested);
         if (!*object) return E_NOINTERFACE;
         AddRef();
         return S_OK;
@@ -82,8 +82,8 @@ protected:
 
 private:
     template <class I>
-    bool findIn(const Guid& iid, void** object) {
-        if (!detail::interfaceChainHas<I>(iid)) return false;
+    bool findIn(const Guid& requested, void** object) {
+        if (!detail::interfaceChainHas<I>(requested)) return false;
         *object = static_cast<I*>(this);
         return true;
     }
@@ -110,12 +110,12 @@ public:
         factory->Release();
         return hr;
     }
-    HRESULT CreateInstance(IUnknown* outer, const Guid& iid, void** object) override {
+    HRESULT CreateInstance(IUnknown* outer, const Guid& requested, void** object) override {
         if (!object) return E_POINTER;
         *object = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
         T* instance = new T();
-        const HRESULT hr = instance->QueryInterface(iid, object);
+        const HRESULT hr = instance->QueryInterface(requested, object);
         instance->Release();
         return hr;
     }

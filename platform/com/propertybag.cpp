@@ -64,9 +64,9 @@ void PropertyBag::write(const QString& name, const Variant& value) {
         entries_.emplace_back(name, value);
 }
 
-HRESULT PropertyBag::QueryInterface(const Guid& iid, void** object) {
+HRESULT PropertyBag::QueryInterface(const Guid& requested, void** object) {
     if (!object) return E_POINTER;
-    *object = (iid == IUnknown::iid || iid == IPropertyBag::iid) ? static_cast<IPropertyBag*>(this)
+    *object = (requested == IUnknown::iid || requested == IPropertyBag::iid) ? static_cast<IPropertyBag*>(this)
                                                                    : nullptr;
     return *object ? S_OK : E_NOINTERFACE;
 }

@@ -2,9 +2,9 @@
 
 namespace com {
 
-const MemberInfo* InterfaceInfo::find(const QString& name) const {
+const MemberInfo* InterfaceInfo::find(const QString& memberName) const {
     for (const MemberInfo& m : members)
-        if (name.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) return &m;
+        if (memberName.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) return &m;
     return nullptr;
 }
 

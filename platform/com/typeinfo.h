@@ -45,7 +45,7 @@ struct InterfaceInfo {
     std::span<const MemberInfo> members;
 
     // First member of that name (case-insensitive) and, for a property, either accessor.
-    const MemberInfo* find(const QString& name) const;
+    const MemberInfo* find(const QString& memberName) const;
     const MemberInfo* find(DispId id, MemberKind kind) const;
     bool has(DispId id) const;
 };

@@ -77,10 +77,10 @@ void FormRegistry::scheduleDestruction(Form* form) {
     if (std::find(queue.begin(), queue.end(), form) != queue.end()) return;
     queue.push_back(form);
     QTimer::singleShot(0, [form] {
-        auto& queue = destructionQueue();
-        const auto it = std::find(queue.begin(), queue.end(), form);
-        if (it == queue.end()) return;
-        queue.erase(it);
+        auto& pending = destructionQueue();
+        const auto it = std::find(pending.begin(), pending.end(), form);
+        if (it == pending.end()) return;
+        pending.erase(it);
         if (form->handlerDepth_ > 0) return;   // a handler runs again; it reschedules on return
         delete form;
     });

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Up", 50, Qt::Key_Up, true, 50}, KeyCase{"Down", 50, Qt::Key_Down, true, 50},
                       KeyCase{"LetterA", 50, Qt::Key_A, true, 50}, KeyCase{"LeftDisabled", 50, Qt::Key_Left, false, 49},
                       KeyCase{"RightDisabled", 50, Qt::Key_Right, false, 51}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A key step past the 32-bit range stays at the end of the range.
 TEST(SliderInput, KeyStepAtTheEndOfThe32BitRangeStaysThere) {

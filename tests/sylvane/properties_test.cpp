@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetterCase{"MaxKeepsLowerValue", {{dispid::Value, -50}}, dispid::Max, -20, -50, -20, -100},
                       SetterCase{"MinAboveMax", {}, dispid::Min, 150, 99, 100, 99},
                       SetterCase{"MinKeepsHigherValue", {{dispid::Value, 90}}, dispid::Min, 80, 90, 100, 80}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SliderProperties, ColourSettersStoreAndRaiseChange) {
     SliderHost host;
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredRange{"BelowStartUpRange", {{"Value", -700}, {"Max", -200}, {"Min", -900}}, -700, -200, -900},
                       StoredRange{"ValueOutsideStoredRange", {{"Value", 5000}, {"Max", 1000}}, 1000, 1000, -100},
                       StoredRange{"InvertedRange", {{"Max", -200}}, -99, -99, -100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SliderHosting, PlayerWindowDescriptionKeepsItsSizeAndValues) {
     // The volume slider of a player window: 8535 x 300 twips, stored Value 80, Min 0,

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ReferenceListKeepsBytesThatAreNotUtf8", PlaylistKind::Asx,
                   "[Reference]\r\nRef2=http://b/\xe9\r\nRef1=caf\xe9.mp3\r\n",
                   {rt::decodeFileName("caf\xe9.mp3"), rt::decodeFileName("mmsh://b/\xe9")}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ParseCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(PlaylistParse, HostileInputStaysLinear) {
     // Tags that never close, by the hundred thousand: a quadratic scan would take minutes.
