@@ -3,9 +3,9 @@
 #include "Mainmap.h"
 #include "Mp3.h"
 #include "Tafm.h"
-#include "frmMain.h"
 #include "forms/registry.h"
 #include "frmInterfaces.h"
+#include "frmMain.h"
 #include "navigation.h"
 
 namespace app {

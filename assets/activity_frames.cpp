@@ -17,7 +17,7 @@ constexpr int Bars = 14;
 
 QImage drawFrame(int frame) {
     QImage image(Width, Height, QImage::Format_RGB32);
-    image.fill(QColor(255, 255, 192));   // the pale yellow the players stand on
+    image.fill(QColor(255, 255, 192));  // the pale yellow the players stand on
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double barWidth = 11.0, gap = (Width - 16 - Bars * barWidth) / (Bars - 1);

@@ -27,20 +27,18 @@ namespace {
 struct Palette {
     QColor deep, mid, edgeLight, edgeDark, accent, accentSoft, text;
 };
-const Palette Tamil{QColor(13, 17, 24), QColor(38, 46, 58), QColor(217, 222, 228), QColor(74, 82, 94),
+const Palette Tamil{QColor(13, 17, 24),   QColor(38, 46, 58),   QColor(217, 222, 228), QColor(74, 82, 94),
                     QColor(70, 199, 201), QColor(31, 143, 156), QColor(222, 230, 236)};
-const Palette Telugu{QColor(22, 15, 12), QColor(58, 42, 34), QColor(236, 214, 186), QColor(104, 76, 56),
+const Palette Telugu{QColor(22, 15, 12),   QColor(58, 42, 34),  QColor(236, 214, 186), QColor(104, 76, 56),
                      QColor(240, 164, 72), QColor(178, 98, 40), QColor(242, 230, 214)};
 const QColor Gold(232, 194, 90);
 // The pictures every window shares lie on either skin: graphite with a gold light.
-const Palette Shared{QColor(14, 14, 16), QColor(56, 58, 62), QColor(228, 228, 228), QColor(84, 84, 88),
-                     Gold, QColor(176, 138, 48), QColor(236, 236, 236)};
-const QColor Lcd(255, 255, 192);   // the pale panel the activity animation stands on
+const Palette Shared{QColor(14, 14, 16),   QColor(56, 58, 62),   QColor(228, 228, 228), QColor(84, 84, 88), Gold,
+                     QColor(176, 138, 48), QColor(236, 236, 236)};
+const QColor Lcd(255, 255, 192);  // the pale panel the activity animation stands on
 
 constexpr QPoint SkinOffset(24, 16);
-QRectF skinRect(double x, double y, double w, double h) {
-    return QRectF(x + SkinOffset.x(), y + SkinOffset.y(), w, h);
-}
+QRectF skinRect(double x, double y, double w, double h) { return QRectF(x + SkinOffset.x(), y + SkinOffset.y(), w, h); }
 // A window place in twips, as skin pixels.
 QRectF twips(double left, double top, double width, double height) {
     return skinRect(left / 15, top / 15, width / 15, height / 15);
@@ -143,7 +141,7 @@ void glyphStop(QPainter& p, QPointF o, double r) {
 struct Transport {
     const char* hover;
     const char* pressed;
-    QRectF hoverPlace, pressedPlace;   // twips
+    QRectF hoverPlace, pressedPlace;  // twips
     void (*glyph)(QPainter&, QPointF, double);
 };
 const Transport Buttons[] = {
@@ -175,7 +173,7 @@ QImage transportPicture(const Transport& b, const QRectF& placeTwips, int state,
 }
 
 // The loudspeaker of the level icons and of the skin's volume plate.
-constexpr QPointF SpeakerCentre(112, 215);   // skin pixels: the centre of the icons' rectangle
+constexpr QPointF SpeakerCentre(112, 215);  // skin pixels: the centre of the icons' rectangle
 void speaker(QPainter& p, QPointF o, const QColor& ink) {
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
@@ -216,11 +214,11 @@ QImage levelIcon(int which, const Palette& c) {
     QImage image = blank(148, 147);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF o = SpeakerCentre - QPointF(38, 141.33);   // the icons' rectangle in the skin
+    const QPointF o = SpeakerCentre - QPointF(38, 141.33);  // the icons' rectangle in the skin
     speakerPlate(p, o, c, true);
     const QColor red(226, 52, 52);
     switch (which) {
-    case 0:   // muted: red loudspeaker, crossed
+    case 0:  // muted: red loudspeaker, crossed
         speaker(p, o + QPointF(4, 0), red);
         p.setPen(QPen(red, 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(o + QPointF(10, -12), o + QPointF(32, 12));
@@ -234,7 +232,7 @@ QImage levelIcon(int which, const Palette& c) {
         speaker(p, o, c.accent);
         waves(p, o, c.accent, 2);
         break;
-    default:   // volume zero: the plain loudspeaker, dimmed
+    default:  // volume zero: the plain loudspeaker, dimmed
         speaker(p, o + QPointF(8, 0), c.edgeDark.lighter(140));
         break;
     }
@@ -352,26 +350,29 @@ QImage skin(const Palette& c, bool telugu) {
     // It ends under the status plate (`Image1`, window x 687), where the parked title hides.
     const QRectF strip = skinRect(118, 50, 574, 26);
     recess(p, strip, c, 5, c.deep.darker(160));
-    engrave(p, skinRect(200, 26, 420, 20), telugu ? QStringLiteral("T U N E W E L L   ·   T E L U G U")
-                                                 : QStringLiteral("T U N E W E L L   ·   T A M I L"),
+    engrave(p, skinRect(200, 26, 420, 20),
+            telugu ? QStringLiteral("T U N E W E L L   ·   T E L U G U")
+                   : QStringLiteral("T U N E W E L L   ·   T A M I L"),
             11, c.text.darker(115));
 
     // About and donate.
     const QRectF about = twips(2520, 1440, 855, 615);
-    roundButton(p, about.center(), 17, c, [&](QPainter& q, QPointF o, double) {
-        QFont f(QStringLiteral("Liberation Serif"));
-        f.setPixelSize(20);
-        f.setBold(true);
-        f.setItalic(true);
-        q.setFont(f);
-        q.setPen(c.accent);
-        q.drawText(QRectF(o.x() - 10, o.y() - 12, 20, 24), Qt::AlignCenter, QStringLiteral("i"));
-    }, 0);
+    roundButton(
+        p, about.center(), 17, c,
+        [&](QPainter& q, QPointF o, double) {
+            QFont f(QStringLiteral("Liberation Serif"));
+            f.setPixelSize(20);
+            f.setBold(true);
+            f.setItalic(true);
+            q.setFont(f);
+            q.setPen(c.accent);
+            q.drawText(QRectF(o.x() - 10, o.y() - 12, 20, 24), Qt::AlignCenter, QStringLiteral("i"));
+        },
+        0);
     const QRectF donate = twips(2400, 2280, 1215, 855);
     key(p, donate, c, QString());
     heart(p, donate.center() - QPointF(0, 7), 9, QColor(226, 72, 88));
-    engrave(p, QRectF(donate.left(), donate.bottom() - 22, donate.width(), 14), QStringLiteral("DONATE"), 9,
-            c.accent);
+    engrave(p, QRectF(donate.left(), donate.bottom() - 22, donate.width(), 14), QStringLiteral("DONATE"), 9, c.accent);
 
     // The volume plate (the level icons lie over it) and the percent readout.
     speakerPlate(p, SpeakerCentre, c, false);
@@ -553,10 +554,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     bool ok = save(skin(Tamil, false), folder, "skin_tamil.png") &&
               save(skin(Telugu, true), folder, "skin_telugu.png") &&
-              save(statusPlate(Shared), folder, "status_plate.png") &&
-              save(display(), folder, "display.png") && save(playListLight(Shared), folder, "playlist.png") &&
-              save(windowIcon(), folder, "tafm_icon.png") && save(handPointer(), folder, "hand.png") &&
-              save(donatePointer(), folder, "donate.png");
+              save(statusPlate(Shared), folder, "status_plate.png") && save(display(), folder, "display.png") &&
+              save(playListLight(Shared), folder, "playlist.png") && save(windowIcon(), folder, "tafm_icon.png") &&
+              save(handPointer(), folder, "hand.png") && save(donatePointer(), folder, "donate.png");
     for (const Transport& b : Buttons) {
         ok = ok && save(transportPicture(b, b.hoverPlace, 1, Shared), folder, QString::fromLatin1(b.hover) + ".png") &&
              save(transportPicture(b, b.pressedPlace, 2, Shared), folder, QString::fromLatin1(b.pressed) + ".png");

@@ -10,15 +10,10 @@ void Mp3::play_Click() {
         player.Play();
         play.setEnabled(false);
         break;
-    case media::mpPaused:
-        player.Play();
-        break;
+    case media::mpPaused: player.Play(); break;
     case media::mpWaiting:
-    case media::mpClosed:
-        forms::MsgBox("Please Choose a song to play");
-        break;
-    default:
-        break;
+    case media::mpClosed: forms::MsgBox("Please Choose a song to play"); break;
+    default: break;
     }
     if (Width() < switches.fullWidth) forms::raiseHandler(this, Label1.Click);
 }

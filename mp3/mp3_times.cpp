@@ -13,7 +13,8 @@ int32_t wholeSeconds(double seconds) {
 
 QString minutesAndSeconds(int32_t seconds) {
     if (seconds >= 60)
-        return rt::Format(seconds / 60, QStringLiteral("0#")) + QLatin1Char(':') + rt::Format(seconds % 60, QStringLiteral("00"));
+        return rt::Format(seconds / 60, QStringLiteral("0#")) + QLatin1Char(':') +
+               rt::Format(seconds % 60, QStringLiteral("00"));
     return QStringLiteral("00:") + rt::Format(seconds, QStringLiteral("0#"));
 }
 

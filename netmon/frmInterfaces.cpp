@@ -154,15 +154,12 @@ void frmInterfaces::Form_MouseMove(int, int, double X, double) {
     const int message = int(rt::roundHalfEven(X / rt::TwipsPerPixel));
     switch (message) {
     case LeftButtonUp:
-    case LeftDoubleClick:
-        restoreWindow();
-        break;
+    case LeftDoubleClick: restoreWindow(); break;
     case RightButtonUp:
         sys::SetForegroundWindow(hWnd());
         PopupMenu(mPopupSys);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -80,17 +80,11 @@ QString detailText(const DetailValue& value, DetailForm form) {
         return date->isValid() ? QLocale().toString(date->toLocalTime(), QLocale::ShortFormat) : QString();
     const int64_t number = std::get<int64_t>(value);
     switch (form) {
-    case DetailForm::GroupedThree:
-        return rt::Format(double(number), QStringLiteral("### ### ###"));
-    case DetailForm::GroupedFour:
-        return rt::Format(double(number), QStringLiteral("### ### ### ###"));
-    case DetailForm::TypeName:
-        return interfaceTypeName(number);
-    case DetailForm::AdminName:
-        return adminStatusName(number);
-    case DetailForm::OperationalName:
-        return operationalStatusName(number);
-    default:
-        return QString::number(number);
+    case DetailForm::GroupedThree: return rt::Format(double(number), QStringLiteral("### ### ###"));
+    case DetailForm::GroupedFour: return rt::Format(double(number), QStringLiteral("### ### ### ###"));
+    case DetailForm::TypeName: return interfaceTypeName(number);
+    case DetailForm::AdminName: return adminStatusName(number);
+    case DetailForm::OperationalName: return operationalStatusName(number);
+    default: return QString::number(number);
     }
 }

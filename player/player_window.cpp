@@ -54,8 +54,8 @@ void PlayerWindow::storeLook() {
     Volumesl.setToolTipText("Volume");
     Frame2.setBackColor(0x00404040);
 
-    for (forms::Label* hotSpot : {&Label12, &Label9, &Label13, &Donate, &killme, &mutel, &Label8, &Label7,
-                                  &Label6, &Label2, &Label1, &next, &pausel, &play, &stop, &previous})
+    for (forms::Label* hotSpot : {&Label12, &Label9, &Label13, &Donate, &killme, &mutel, &Label8, &Label7, &Label6,
+                                  &Label2, &Label1, &next, &pausel, &play, &stop, &previous})
         hotSpot->setBackStyle(forms::BackTransparent);
     Label10.setVisible(false);
     Label13.setVisible(switches.hasLabel13);
@@ -115,9 +115,8 @@ void PlayerWindow::storeLook() {
     pre.setToolTipText("Previous");
     pausel.setEnabled(switches.pauseEnabled);
     const std::pair<forms::Image*, const char*> looks[] = {
-        {&nxt, "nxt.png"}, {&nxtp, "nxtp.png"}, {&pause, "pause.png"}, {&pausep, "pausep.png"},
-        {&ply, "ply.png"}, {&plyp, "plyp.png"}, {&stp, "stp.png"},     {&stpp, "stpp.png"},
-        {&pre, "pre.png"}, {&prep, "prep.png"}};
+        {&nxt, "nxt.png"},   {&nxtp, "nxtp.png"}, {&pause, "pause.png"}, {&pausep, "pausep.png"}, {&ply, "ply.png"},
+        {&plyp, "plyp.png"}, {&stp, "stp.png"},   {&stpp, "stpp.png"},   {&pre, "pre.png"},       {&prep, "prep.png"}};
     for (const auto& [look, picture] : looks) {
         look->setPicture(stored(picture));
         look->setVisible(false);

@@ -69,8 +69,11 @@ public:
     forms::CommandButton files{this, {15840, 1080, 1095, 975}};
     forms::CommandButton flder{this, {15840, 0, 1095, 975}};
     forms::CommandButton Command4{this, {15840, 3360, 1095, 975}, "Clear List"};
-    com::ComponentControl Volumesl{this, {2400, 4080, 8535, 300}, sylvane_slider::ClassId,
-                                   {{"Value", int32_t(80)}, {"Min", int32_t(0)},
+    com::ComponentControl Volumesl{this,
+                                   {2400, 4080, 8535, 300},
+                                   sylvane_slider::ClassId,
+                                   {{"Value", int32_t(80)},
+                                    {"Min", int32_t(0)},
                                     {"BackColor", com::Variant::fromColor(0x404040)},
                                     {"ForeColor", com::Variant::fromColor(0)}},
                                    "Volumesl"};
@@ -86,7 +89,7 @@ public:
     forms::Label Donate{this, {2400, 2280, 1215, 855}};
     forms::Label killme{this, {11280, 1200, 1215, 615}};
     forms::Label mutel{this, {720, 2280, 1335, 1575}};
-    forms::ControlArray<forms::Image> Image3;   // four level icons, made in the constructor here
+    forms::ControlArray<forms::Image> Image3;  // four level icons, made in the constructor here
     forms::Label Label8{this, {2520, 1440, 855, 615}};
     forms::Label Label7{this, {9360, 2280, 1215, 855}};
     forms::Label Label6{this, {9360, 1320, 1215, 855}};
@@ -133,7 +136,7 @@ public:
     QString VolText;
 
     // --- public members of every player window ---
-    QString CurrentFile;   // written only by the MP3 window
+    QString CurrentFile;  // written only by the MP3 window
     // The mixer panel's (callers ignore the results).
     bool GetTheDevice(forms::TextBox& TheTextBox, const QString& TheControl);
     bool NoDevice(forms::TextBox& TheTextBox, forms::Frame& VolFrameControl, comctl::Slider& VControl);
@@ -151,12 +154,12 @@ protected:
 
     // --- Load and its steps (PlayerWindowSetup) ---
     void Form_Load();
-    void RemoveCloseCommand();                       // step 2
-    void CopyTamilIcon();                            // the Malayalam and Kannada windows
-    virtual void StartIconAnimation();               // steps 3 and 4; the icon animation ticks
-    virtual void InitMixerPanel();                   // step 5: the mixer panel fills this in
-    virtual void RefreshPercentBoxes();              // step 12: the mixer panel fills this in
-    virtual void SwitchTagButtonsOff();              // step 13: the tag panel fills this in
+    void RemoveCloseCommand();           // step 2
+    void CopyTamilIcon();                // the Malayalam and Kannada windows
+    virtual void StartIconAnimation();   // steps 3 and 4; the icon animation ticks
+    virtual void InitMixerPanel();       // step 5: the mixer panel fills this in
+    virtual void RefreshPercentBoxes();  // step 12: the mixer panel fills this in
+    virtual void SwitchTagButtonsOff();  // step 13: the tag panel fills this in
 
     // --- transport clicks: each window kind has its own ---
     virtual void play_Click() {}

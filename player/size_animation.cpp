@@ -20,11 +20,18 @@ void WindowSizeAnimation::Label1_Click() {
 }
 
 void WindowSizeAnimation::Label2_Click() {
-    runSkippingFailures([&] { if (w.Height() >= ShortHeight) w.hei1.setEnabled(true); },
-                        [&] { if (!w.hei1.Enabled()) w.hei2.setEnabled(true); });
+    runSkippingFailures(
+        [&] {
+            if (w.Height() >= ShortHeight) w.hei1.setEnabled(true);
+        },
+        [&] {
+            if (!w.hei1.Enabled()) w.hei2.setEnabled(true);
+        });
     // The MP3 window reloads its tag panel (its hidden `clk` button's procedure) afterwards.
     if (w.switches.label2RunsClk)
-        runSkippingFailures([&] { if (w.clk.Click) w.clk.Click(); });
+        runSkippingFailures([&] {
+            if (w.clk.Click) w.clk.Click();
+        });
 }
 
 void WindowSizeAnimation::Timer3_Timer() {
@@ -34,8 +41,7 @@ void WindowSizeAnimation::Timer3_Timer() {
     if (w.Width() >= w.switches.fullWidth) {
         runSkippingFailures([&] { w.Timer3.setEnabled(false); });
     } else {
-        runSkippingFailures([&] { w.setWidth(w.Width() + Step); },
-                            [&] { w.pls.setVisible(true); });
+        runSkippingFailures([&] { w.setWidth(w.Width() + Step); }, [&] { w.pls.setVisible(true); });
     }
 }
 
@@ -43,17 +49,14 @@ void WindowSizeAnimation::Timer2_Timer() {
     if (w.Width() <= NarrowWidthBound) {
         runSkippingFailures([&] { w.Timer2.setEnabled(false); });
     } else {
-        runSkippingFailures([&] { w.setWidth(w.Width() - Step); },
-                            [&] { w.pls.setVisible(false); });
+        runSkippingFailures([&] { w.setWidth(w.Width() - Step); }, [&] { w.pls.setVisible(false); });
     }
 }
 
 void WindowSizeAnimation::hei1_Timer() {
     if (w.Height() <= ShortHeight)
-        runSkippingFailures([&] { w.listControl().setHeight(ShortListHeight); },
-                            [&] { w.hei1.setEnabled(false); });
-    runSkippingFailures([&] { w.setHeight(w.Height() - Step); },
-                        [&] { w.Label6.setEnabled(true); },
+        runSkippingFailures([&] { w.listControl().setHeight(ShortListHeight); }, [&] { w.hei1.setEnabled(false); });
+    runSkippingFailures([&] { w.setHeight(w.Height() - Step); }, [&] { w.Label6.setEnabled(true); },
                         [&] { w.Label7.setEnabled(false); });
 }
 
@@ -61,7 +64,6 @@ void WindowSizeAnimation::hei2_Timer() {
     if (w.Height() >= TallHeight)
         runSkippingFailures([&] { w.listControl().setHeight(w.switches.tallListHeight); },
                             [&] { w.hei2.setEnabled(false); });
-    runSkippingFailures([&] { w.setHeight(w.Height() + Step); },
-                        [&] { w.Label7.setEnabled(true); },
+    runSkippingFailures([&] { w.setHeight(w.Height() + Step); }, [&] { w.Label7.setEnabled(true); },
                         [&] { w.Label6.setEnabled(false); });
 }

@@ -10,8 +10,8 @@
 
 class StationWindow : public PlayerWindow {
 public:
-    forms::Frame file{this, {13080, 0, switches.stationFrameWidth, switches.stationFrameStoredHeight},
-                      switches.stationFrameCaption};
+    forms::Frame file{
+        this, {13080, 0, switches.stationFrameWidth, switches.stationFrameStoredHeight}, switches.stationFrameCaption};
     forms::CommandButton stss{&Frame3, {1200, 240, 735, 375}, "stss"};
     forms::Timer sts{&Frame3, 1, false};
     forms::Label cptn{&Frame3, {3120, 240, 1215, 255}};

@@ -4,8 +4,8 @@
 #include "Malfm.h"
 #include "Tafm.h"
 #include "kanna.h"
-#include "navigation.h"
 #include "mainmap_outline.h"
+#include "navigation.h"
 #include "runtime/end.h"
 #include "runtime/numbers.h"
 #include "runtime/program.h"
@@ -69,7 +69,8 @@ bool Mainmap::CheckInternetConnection() {
 
 // The system owns the region once the window has it, so it is never deleted here.
 void Mainmap::ShapeWindow(rt::Hwnd& hWnd) {
-    const sys::HRGN outline = sys::CreatePolygonRgn(MainmapOutline.data(), int32_t(MainmapOutline.size()), sys::ALTERNATE);
+    const sys::HRGN outline =
+        sys::CreatePolygonRgn(MainmapOutline.data(), int32_t(MainmapOutline.size()), sys::ALTERNATE);
     sys::SetWindowRgn(hWnd, outline, 1);
 }
 

@@ -30,7 +30,8 @@ com::PropertyBag buttonDesign(const StationEntry& row, const StationButtonPlace&
 }
 
 const StationEntry& rowNamed(std::span<const StationEntry> rows, QLatin1String name) {
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const StationEntry& r) { return r.ButtonName == name; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const StationEntry& r) { return r.ButtonName == name; });
     if (row == rows.end()) throw std::invalid_argument("a station button without a row");
     return *row;
 }
@@ -42,9 +43,11 @@ StationButtons::StationButtons(Controls controls, std::span<const StationEntry> 
     : c_(controls), StationName_(StationName) {
     for (const StationButtonPlace& place : places) {
         const StationEntry& row = rowNamed(rows, place.ButtonName);
-        auto button = std::make_unique<comctl::KestrelButton>(
-            &c_.file, forms::Rect{.left = double(place.Left), .top = double(place.Top), .width = double(place.Width),
-                                  .height = double(StationButtonHeight)});
+        auto button =
+            std::make_unique<comctl::KestrelButton>(&c_.file, forms::Rect{.left = double(place.Left),
+                                                                          .top = double(place.Top),
+                                                                          .width = double(place.Width),
+                                                                          .height = double(StationButtonHeight)});
         button->load(buttonDesign(row, place));
         comctl::KestrelButton& b = *button;
         b.Click = [this, &row] { station_Click(row); };
@@ -72,6 +75,4 @@ void StationButtons::station_Click(const StationEntry& row) {
     }
 }
 
-void StationButtons::Timer1_Timer() {
-    c_.player.settings().setMute(c_.player.playState() != media::wmppsPlaying);
-}
+void StationButtons::Timer1_Timer() { c_.player.settings().setMute(c_.player.playState() != media::wmppsPlaying); }

@@ -24,8 +24,8 @@ struct StationButtonPlace {
     int Left = 0;
     int Top = 0;
     int Width = 0;
-    double FontSize = 8.25;   // Times New Roman, bold
-    int Align = 1;            // the button library's own "align" setting, kept as stored
+    double FontSize = 8.25;  // Times New Roman, bold
+    int Align = 1;           // the button library's own "align" setting, kept as stored
 };
 
 constexpr int StationButtonHeight = 615;

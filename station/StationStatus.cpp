@@ -11,7 +11,7 @@ void StationStatus::sts_Timer() {
     const int s = c_.player.playState();
     if (s == media::wmppsPlaying) {
         c_.cptn.setCaption("Playing  " + StationName_);
-        c_.pstate.Play();   // the activity picture; no effect while it already runs
+        c_.pstate.Play();  // the activity picture; no effect while it already runs
     } else if (s == media::wmppsBuffering) {
         c_.cptn.setCaption("Buffering...");
     } else if (s == media::wmppsReady) {

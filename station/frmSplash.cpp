@@ -13,16 +13,15 @@ namespace {
 constexpr rt::OleColor Grey = 0x808080;
 constexpr rt::OleColor White = 0xFFFFFF;
 
-constexpr double ProductNameCentre = 3720;   // twips
+constexpr double ProductNameCentre = 3720;  // twips
 
 const QString Tagline = QStringLiteral("Four regions. One radio.");
 
 // The stored design values of a fill bar: no border, a range of 0..100, its fill colour and
 // direction, and (for the bottom bar) a grey track.
 com::PropertyBag barDesign(rt::OleColor fill, int32_t style, std::optional<rt::OleColor> track = {}) {
-    com::PropertyBag bag{{"BorderStyle", int16_t(0)},
-                         {"SliderColor", com::Variant::fromColor(fill)},
-                         {"MaxValue", 100.0f}};
+    com::PropertyBag bag{
+        {"BorderStyle", int16_t(0)}, {"SliderColor", com::Variant::fromColor(fill)}, {"MaxValue", 100.0f}};
     if (style != 0) bag.write("SliderStyle", int32_t(style));
     if (track) bag.write("BackColor", com::Variant::fromColor(*track));
     return bag;
@@ -83,7 +82,8 @@ void frmSplash::Form_Load() {
     Timer1.setEnabled(true);
     setProgramHelpFile(rt::appPath() + "/Help.chm");
     const rt::Version version = rt::appVersion();
-    lblVersion.setCaption(QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+    lblVersion.setCaption(
+        QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
     lblProductName.setCaption(rt::appTitle());
     // The title grows from the middle of where it was placed, so that it stays clear of the
     // version to its right.

@@ -44,8 +44,10 @@ int Slider::heightPixels() const { return surfaceWidget_ ? surfaceWidget_->heigh
 
 void Slider::setStyle(int32_t New_Style) {
     position_.Style = New_Style;
-    if (New_Style == Horizontal) resizeTo(heightPixels(), heightPixels());
-    else resizeTo(widthPixels(), widthPixels());
+    if (New_Style == Horizontal)
+        resizeTo(heightPixels(), heightPixels());
+    else
+        resizeTo(widthPixels(), widthPixels());
     Resize();
 }
 
@@ -89,8 +91,10 @@ void Slider::setMin(int32_t New_Min) {
 // Keys move the value whatever Enabled says; every key, moving or not, raises Change.
 void Slider::KeyDown(int16_t KeyCode, int16_t) {
     int64_t value = position_.Value;
-    if (KeyCode == 37) --value;
-    else if (KeyCode == 39) ++value;
+    if (KeyCode == 37)
+        --value;
+    else if (KeyCode == 39)
+        ++value;
     // In 64 bits, so that a step past the 32-bit range stays at the end of the range.
     position_.Value = static_cast<int32_t>(std::clamp<int64_t>(value, position_.Min, position_.Max));
     afterChange();

@@ -91,14 +91,14 @@ public:
 
 private:
     void clampValue();
-    void afterChange();   // IsDragging := False, redraw, Change
+    void afterChange();  // IsDragging := False, redraw, Change
     void resizeTo(int width, int height);
     void redraw();
     void raiseChange();
     int widthPixels() const;
     int heightPixels() const;
 
-    SliderPosition position_;   // Value, Max, Min, DragPos, Snap, IsDragging, Style
+    SliderPosition position_;  // Value, Max, Min, DragPos, Snap, IsDragging, Style
     bool enabled_ = true;
     rt::OleColor backColor_ = 0;
     rt::OleColor foreColor_ = 0;

@@ -125,8 +125,7 @@ void SliderControl::save(com::IPropertyBag* bag) {
     com::writeProperty(bag, MinKey, Variant(now.Min), Variant(defaults.Min));
     com::writeProperty(bag, BackColorKey, Variant::fromColor(now.BackColor), Variant::fromColor(defaults.BackColor));
     com::writeProperty(bag, ForeColorKey, Variant::fromColor(now.ForeColor), Variant::fromColor(defaults.ForeColor));
-    com::writeProperty(bag, ForeColor2Key, Variant::fromColor(now.ForeColor2),
-                       Variant::fromColor(defaults.ForeColor2));
+    com::writeProperty(bag, ForeColor2Key, Variant::fromColor(now.ForeColor2), Variant::fromColor(defaults.ForeColor2));
     com::writeProperty(bag, EnabledKey, Variant(now.Enabled), Variant(defaults.Enabled));
     com::writeProperty(bag, SnapKey, Variant(now.Snap), Variant(defaults.Snap));
     com::writeProperty(bag, StyleKey, Variant(now.Style), Variant(defaults.Style));

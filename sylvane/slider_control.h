@@ -11,10 +11,9 @@
 
 namespace sylvane {
 
-class SliderControl final
-    : public com::Object<com::IDispatch, com::IControl, com::IProvideClassInfo, com::IPersistPropertyBag,
-                         com::IEventSource>,
-      private SliderEvents {
+class SliderControl final : public com::Object<com::IDispatch, com::IControl, com::IProvideClassInfo,
+                                               com::IPersistPropertyBag, com::IEventSource>,
+                            private SliderEvents {
 public:
     SliderControl();
 

@@ -8,7 +8,7 @@ namespace sylvane {
 namespace {
 
 constexpr double tp = rt::TwipsPerPixel;
-constexpr double HalfHandle = HandleLength / 2.0;   // 9.5
+constexpr double HalfHandle = HandleLength / 2.0;  // 9.5
 // A vertical drag holds the handle's centre 4 pixels below the pointer.
 constexpr float VerticalGrabOffset = 4;
 
@@ -22,7 +22,7 @@ double travel(int length) {
 
 double channelAt(const SliderPosition& s, int length, float fore, float fore2) {
     double mixed;
-    const double track = length - LeftCapWidth - RightCapWidth;   // between the caps
+    const double track = length - LeftCapWidth - RightCapWidth;  // between the caps
     if (!s.Snap && s.IsDragging && track > 0) {
         const double d = s.DragPos / track;
         mixed = d * fore2 + (1 - d) * fore;
@@ -45,8 +45,7 @@ int handlePosition(const SliderPosition& s, int length) {
     return static_cast<int>(rt::roundHalfEven(b - s.Min / range(s) * t));
 }
 
-rt::OleColor fillColour(const SliderPosition& s, int length, const ColourChannels& fore,
-                        const ColourChannels& fore2) {
+rt::OleColor fillColour(const SliderPosition& s, int length, const ColourChannels& fore, const ColourChannels& fore2) {
     const auto red = static_cast<uint32_t>(channelAt(s, length, fore.Red, fore2.Red));
     const auto green = static_cast<uint32_t>(channelAt(s, length, fore.Green, fore2.Green));
     const auto blue = static_cast<uint32_t>(channelAt(s, length, fore.Blue, fore2.Blue));
@@ -67,9 +66,9 @@ DragStep pointerToValue(int32_t style, float pointer, double length, int32_t min
     if (pointer > high) pointer = high;
 
     const float inPixels = pointer / static_cast<float>(tp);
-    const float dragPos = style == vertical
-        ? static_cast<float>(length / tp) - (inPixels - static_cast<float>(HalfHandle)) - VerticalGrabOffset
-        : inPixels - static_cast<float>(HalfHandle);
+    const float dragPos = style == vertical ? static_cast<float>(length / tp) -
+                                                  (inPixels - static_cast<float>(HalfHandle)) - VerticalGrabOffset
+                                            : inPixels - static_cast<float>(HalfHandle);
     return {value, dragPos};
 }
 

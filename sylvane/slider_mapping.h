@@ -9,12 +9,12 @@
 namespace sylvane {
 
 // Sizes of the skin, in pixels.
-constexpr int LeftCapWidth = 11;     // PicLeft; PicDown is as high
-constexpr int RightCapWidth = 14;    // PicRight; PicUp is as high
-constexpr int HandleLength = 19;     // PicHandle wide, PicHandle2 high
-constexpr int Thickness = 20;        // the caps' and slices' cross size
-constexpr int HandleInset = 4;       // the handle's offset from the track's edge across it
-constexpr int MinimumLength = LeftCapWidth + RightCapWidth + 2 * HandleLength;   // 63
+constexpr int LeftCapWidth = 11;   // PicLeft; PicDown is as high
+constexpr int RightCapWidth = 14;  // PicRight; PicUp is as high
+constexpr int HandleLength = 19;   // PicHandle wide, PicHandle2 high
+constexpr int Thickness = 20;      // the caps' and slices' cross size
+constexpr int HandleInset = 4;     // the handle's offset from the track's edge across it
+constexpr int MinimumLength = LeftCapWidth + RightCapWidth + 2 * HandleLength;  // 63
 
 enum eHorVert : int32_t { Horizontal = 0, vertical = 1 };
 

@@ -27,10 +27,9 @@ void recolourRow(QImage& slice, QRgb pixel) {
 }  // namespace
 
 SliderSkin SliderSkin::load() {
-    return SliderSkin{picture("PicLeft"),     picture("PicRight"),    picture("PicHandle"),
-                      picture("PicFullFill"), picture("PicEmptyFill"), picture("PicUp"),
-                      picture("PicDown"),     picture("PicHandle2"),  picture("PicFullFill2"),
-                      picture("PicEmptyFill2")};
+    return SliderSkin{picture("PicLeft"),      picture("PicRight"),     picture("PicHandle"), picture("PicFullFill"),
+                      picture("PicEmptyFill"), picture("PicUp"),        picture("PicDown"),   picture("PicHandle2"),
+                      picture("PicFullFill2"), picture("PicEmptyFill2")};
 }
 
 void SliderSkin::recolourEmpty(rt::OleColor colour) {
@@ -39,8 +38,10 @@ void SliderSkin::recolourEmpty(rt::OleColor colour) {
 }
 
 void SliderSkin::recolourFull(int32_t style, rt::OleColor colour) {
-    if (style == vertical) recolourRow(PicFullFill2, pixelOf(colour));
-    else recolourColumn(PicFullFill, pixelOf(colour));
+    if (style == vertical)
+        recolourRow(PicFullFill2, pixelOf(colour));
+    else
+        recolourColumn(PicFullFill, pixelOf(colour));
 }
 
 }  // namespace sylvane

@@ -8,8 +8,8 @@
 namespace sylvane {
 
 struct SliderSkin {
-    QImage PicLeft, PicRight, PicHandle, PicFullFill, PicEmptyFill;      // horizontal
-    QImage PicUp, PicDown, PicHandle2, PicFullFill2, PicEmptyFill2;      // vertical
+    QImage PicLeft, PicRight, PicHandle, PicFullFill, PicEmptyFill;  // horizontal
+    QImage PicUp, PicDown, PicHandle2, PicFullFill2, PicEmptyFill2;  // vertical
 
     // The pictures as the library embeds them.
     static SliderSkin load();

@@ -26,10 +26,10 @@ inline constexpr com::DispId Click = 2;
 inline constexpr com::DispId MouseUp = 3;
 }  // namespace eventid
 
-extern const com::InterfaceInfo SliderInterface;         // _Slider
-extern const com::InterfaceInfo SliderEventInterface;    // __Slider
-extern const com::EnumInfo HorVertEnum;                  // eHorVert
-extern const com::ClassInfo SliderClass;                 // Slider
-extern const com::TypeLibInfo SylvaneTypeLibrary;        // Sylvane
+extern const com::InterfaceInfo SliderInterface;       // _Slider
+extern const com::InterfaceInfo SliderEventInterface;  // __Slider
+extern const com::EnumInfo HorVertEnum;                // eHorVert
+extern const com::ClassInfo SliderClass;               // Slider
+extern const com::TypeLibInfo SylvaneTypeLibrary;      // Sylvane
 
 }  // namespace sylvane

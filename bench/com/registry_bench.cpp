@@ -11,7 +11,8 @@ namespace {
 QByteArray filled(const QByteArray& line) {
     QByteArray text = "TUNEWELL REGISTRY 1\n";
     const qsizetype room = com::MaxRegistryFileSize - text.size() - 4;
-    for (int n = 0; text.size() + line.size() + 12 < room; ++n) text += QByteArray(line).replace("#", QByteArray::number(n));
+    for (int n = 0; text.size() + line.size() + 12 < room; ++n)
+        text += QByteArray(line).replace("#", QByteArray::number(n));
     return text + "END\n";
 }
 

@@ -26,8 +26,11 @@ QString bigFolder() {
     static const bool made = [] {
         const QByteArray root = QFile::encodeName(dir.path());
         for (int i = 0; i < FileCount; ++i) {
-            const QByteArray name = root + (i % 3 == 0 ? "/Track " : "/song ") + QByteArray::number(i * 7919 % FileCount) +
-                                    (i % 50 == 0 ? ".txt" : i % 2 ? ".mp3" : ".MP3");
+            const QByteArray name = root + (i % 3 == 0 ? "/Track " : "/song ") +
+                                    QByteArray::number(i * 7919 % FileCount) +
+                                    (i % 50 == 0 ? ".txt"
+                                     : i % 2     ? ".mp3"
+                                                 : ".MP3");
             const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
             if (fd >= 0) ::close(fd);
         }

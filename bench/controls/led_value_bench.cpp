@@ -18,7 +18,7 @@ public:
         setBorderStyle(forms::BorderNone);
         setClientSize(3000, 3000);
         Led1.load(com::PropertyBag{{"Orientation", int32_t(1)}, {"ZoneYellow", int16_t(60)}});
-        Led1.setOrientation(1);   // the stored shape is vertical: 255 x 2415
+        Led1.setOrientation(1);  // the stored shape is vertical: 255 x 2415
     }
 };
 

@@ -28,8 +28,8 @@ constexpr int TimeoutMs = 10000;
 std::optional<QByteArray> makeStreamSource(const QTemporaryDir& dir) {
     const QString path = dir.filePath("source.mp3");
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=10",
-                            "-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0", "-id3v2_version", "0", path});
+    ffmpeg.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=10", "-c:a",
+                            "libmp3lame", "-b:a", "128k", "-write_xing", "0", "-id3v2_version", "0", path});
     if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -37,8 +37,8 @@ std::optional<QByteArray> makeStreamSource(const QTemporaryDir& dir) {
 }
 
 struct OurTimes {
-    double toPlaying;    // URL write to playState 3
-    double writeCall;    // how long the write itself held the GUI thread
+    double toPlaying;  // URL write to playState 3
+    double writeCall;  // how long the write itself held the GUI thread
 };
 
 // Our player, fresh each round (its libmpv instance starts with the first URL).
@@ -63,8 +63,8 @@ std::optional<double> timeCommandLine(const QString& url) {
     mpv.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer timer;
     timer.start();
-    mpv.start("mpv", {"--no-config", "--ao=null", "--vid=no", "--ytdl=no", "--msg-level=all=no,cplayer=v",
-                      "--idle=no", url});
+    mpv.start("mpv",
+              {"--no-config", "--ao=null", "--vid=no", "--ytdl=no", "--msg-level=all=no,cplayer=v", "--idle=no", url});
     QByteArray output;
     std::optional<double> elapsed;
     QDeadlineTimer deadline(TimeoutMs);

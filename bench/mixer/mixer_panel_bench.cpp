@@ -54,8 +54,8 @@ void tickOnce(benchmark::State& state, bool shown, bool repaint = true) {
         state.PauseTiming();
         moveLevels(window.mixer, ++step);
         state.ResumeTiming();
-        clock.advanceTicks(1);   // the LED step
-        if (shown && repaint) QApplication::processEvents();   // and the bars' repaint on screen
+        clock.advanceTicks(1);                                // the LED step
+        if (shown && repaint) QApplication::processEvents();  // and the bars' repaint on screen
     }
     forms::destroyAllWindows();
     QApplication::processEvents();
@@ -108,7 +108,15 @@ void FiveWindowsTenSeconds(benchmark::State& state) {
     forms::destroyAllWindows();
     QApplication::processEvents();
 }
-BENCHMARK(FiveWindowsTenSeconds)->Args({0, 0})->Args({0, 2})->Args({0, 1})->Args({5, 2})->Args({5, 1})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FiveWindowsTenSeconds)
+    ->Args({0, 0})
+    ->Args({0, 2})
+    ->Args({0, 1})
+    ->Args({5, 2})
+    ->Args({5, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

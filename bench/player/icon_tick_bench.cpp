@@ -15,8 +15,8 @@
 #include "forms/forms.h"
 #include "icon_animation/icon_frame.h"
 #include "navigation.h"
-#include "runtime/program.h"
 #include "runtime/numeric_locale.h"
+#include "runtime/program.h"
 
 #include <QApplication>
 #include <QEventLoop>

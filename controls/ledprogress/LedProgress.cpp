@@ -14,9 +14,8 @@ const rt::OleColor BorderGrey = rt::RGB(190, 190, 190);
 int wholePixels(double v) { return static_cast<int>(rt::roundHalfEven(v)); }
 }  // namespace
 
-LedProgress::LedProgress(forms::Container* container, const forms::Rect& place)
-    : CustomControl(container, place) {
-    setBackColor(rt::TitleBarText);   // shows between the segments and beyond the fill
+LedProgress::LedProgress(forms::Container* container, const forms::Rect& place) : CustomControl(container, place) {
+    setBackColor(rt::TitleBarText);  // shows between the segments and beyond the fill
     // Initialize
     m_ZoneYellow = 70;
     m_ZoneRed = 90;
@@ -107,7 +106,7 @@ void LedProgress::shown() {
 void LedProgress::sizeChanged() { UserControl_Resize(); }
 
 bool LedProgress::hostEvent(QEvent* event) {
-    const bool handled = CustomControl::hostEvent(event);   // the first Show draws by itself
+    const bool handled = CustomControl::hostEvent(event);  // the first Show draws by itself
     if (event->type() == QEvent::Show && m_DrawPending) DrawLeds();
     return handled;
 }
@@ -122,6 +121,6 @@ void LedProgress::UserControl_Resize() {
 }
 
 void LedProgress::makeRotatedFont() {
-    m_RotatedFont.reset();   // an earlier one goes first
+    m_RotatedFont.reset();  // an earlier one goes first
     m_RotatedFont = ledbar::rotatedLedFont();
 }

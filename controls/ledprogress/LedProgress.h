@@ -20,7 +20,7 @@
 class LedProgress : public forms::CustomControl, public com::UserControl {
 public:
     LedProgress(forms::Container* container, const forms::Rect& place);
-    ~LedProgress() override;   // Terminate
+    ~LedProgress() override;  // Terminate
 
     int16_t ZoneYellow() const { return m_ZoneYellow; }
     void setZoneYellow(int16_t New_ZoneYellow);
@@ -50,8 +50,8 @@ public:
 protected:
     void ReadProperties(const com::PropertyBag& PropBag) override;
     void WriteProperties(com::PropertyBag& PropBag) override;
-    void shown() override;         // Show
-    void sizeChanged() override;   // Resize
+    void shown() override;        // Show
+    void sizeChanged() override;  // Resize
     bool hostEvent(QEvent* event) override;
 
 private:

@@ -16,20 +16,18 @@ int roundEdge(double v) { return static_cast<int>(rt::roundHalfEven(v)); }
 // overflow, as the arithmetic they stand for does.
 int32_t levelDifference(int16_t value, int16_t zone) {
     const int32_t d = int32_t(value) - int32_t(zone);
-    if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max())
-        rt::raise(rt::ErrOverflow);
+    if (d < std::numeric_limits<int16_t>::min() || d > std::numeric_limits<int16_t>::max()) rt::raise(rt::ErrOverflow);
     return d;
 }
 
 double levelProduct(int32_t level, int extent) {
     const int64_t p = int64_t(level) * int64_t(extent);
-    if (p < std::numeric_limits<int32_t>::min() || p > std::numeric_limits<int32_t>::max())
-        rt::raise(rt::ErrOverflow);
+    if (p < std::numeric_limits<int32_t>::min() || p > std::numeric_limits<int32_t>::max()) rt::raise(rt::ErrOverflow);
     return double(p) / 100.0;
 }
 
 void fill(QPainter& painter, const Edges& e, const QColor& color) {
-    if (e.right <= e.left || e.bottom <= e.top) return;   // an empty or inverted rectangle
+    if (e.right <= e.left || e.bottom <= e.top) return;  // an empty or inverted rectangle
     painter.fillRect(QRect(e.left, e.top, e.right - e.left, e.bottom - e.top), color);
 }
 
@@ -63,8 +61,7 @@ void drawBorder(QPainter& painter, int W, int H) {
 
 void drawHorizontalText(QPainter& painter, const LedLook& look, const QFont& font) {
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, look.width, look.height), Qt::AlignCenter | Qt::TextSingleLine,
-                     ledText(look.value));
+    painter.drawText(QRect(0, 0, look.width, look.height), Qt::AlignCenter | Qt::TextSingleLine, ledText(look.value));
 }
 
 // The text is measured as if unrotated (run length and line height), then placed so that, run
@@ -89,14 +86,14 @@ void drawVerticalText(QPainter& painter, const LedLook& look, const QFont& font,
 LedGeometry ledGeometry(const LedLook& look) {
     const bool horizontal = look.orientation == 0;
     const int W = look.width, H = look.height;
-    const int along = horizontal ? W : H;   // the extent the level runs along
+    const int along = horizontal ? W : H;  // the extent the level runs along
     LedGeometry g;
     g.bandDepth = static_cast<float>((horizontal ? H : W) / 2.5);
     g.levelLength = static_cast<float>(levelProduct(look.value, along));
-    g.yellowStart = static_cast<float>(
-        double(g.levelLength) - levelProduct(levelDifference(look.value, look.zoneYellow), along));
-    g.redStart = static_cast<float>(
-        double(g.levelLength) - levelProduct(levelDifference(look.value, look.zoneRed), along));
+    g.yellowStart =
+        static_cast<float>(double(g.levelLength) - levelProduct(levelDifference(look.value, look.zoneYellow), along));
+    g.redStart =
+        static_cast<float>(double(g.levelLength) - levelProduct(levelDifference(look.value, look.zoneRed), along));
     g.showsYellow = look.value > look.zoneYellow;
     g.showsRed = look.value > look.zoneRed;
 
@@ -129,7 +126,7 @@ LedGeometry ledGeometry(const LedLook& look) {
 QString ledText(int16_t value) { return QString::number(value) + QStringLiteral(" %"); }
 
 QFont rotatedLedFont() {
-    QFont font;   // no face named: the platform's default face
+    QFont font;  // no face named: the platform's default face
     font.setPixelSize(11);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
@@ -140,9 +137,8 @@ QFont rotatedLedFont() {
 
 void DrawLeds(QPainter& painter, const LedLook& look, const QFont& controlFont,
               const std::optional<QFont>& rotatedFont) {
-    const LedGeometry g = ledGeometry(look);   // before touching the picture: it may overflow
-    painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()),
-                     look.background);
+    const LedGeometry g = ledGeometry(look);  // before touching the picture: it may overflow
+    painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()), look.background);
 
     fill(painter, g.level, LevelColor);
     fill(painter, g.levelHighlight, LevelHighlight);

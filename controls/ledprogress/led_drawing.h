@@ -24,14 +24,14 @@ inline const QColor TextColor{0, 0, 0};
 inline const QColor BorderColor{190, 190, 190};
 
 struct LedLook {
-    int width = 0;    // client width, in the control's scale (pixels once shown)
-    int height = 0;   // client height
-    int32_t orientation = 0;   // 0 horizontal; any other value lays the bar out vertically
+    int width = 0;            // client width, in the control's scale (pixels once shown)
+    int height = 0;           // client height
+    int32_t orientation = 0;  // 0 horizontal; any other value lays the bar out vertically
     int16_t value = 0;
     int16_t zoneYellow = 70;
     int16_t zoneRed = 90;
     bool showText = false;
-    QColor background;         // also the colour of the separators
+    QColor background;  // also the colour of the separators
 };
 
 // A GDI-style rectangle: right and bottom edges exclusive; an inverted one fills nothing.

@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-FocusRectangle::FocusRectangle(forms::Container* track)
-    : LightweightControl(track, {0, 0, 0, 0}) {
-    setEnabled(false);
-}
+FocusRectangle::FocusRectangle(forms::Container* track) : LightweightControl(track, {0, 0, 0, 0}) { setEnabled(false); }
 
 void FocusRectangle::Cover(double widthTwips, double heightTwips) {
     Move(0, 0, std::max(0.0, widthTwips), std::max(0.0, heightTwips));
@@ -13,7 +10,7 @@ void FocusRectangle::Cover(double widthTwips, double heightTwips) {
 
 void FocusRectangle::DrawFocusRect(int left, int top, int right, int bottom) {
     const QRect rect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (rect_ == rect) return;   // already shown: drawing it again would change nothing
+    if (rect_ == rect) return;  // already shown: drawing it again would change nothing
     rect_ = rect;
     repaintArea(pixelRect());
 }

@@ -35,12 +35,12 @@ float roundToPlaces(float v, int16_t places) {
     const std::string form(text, written.ptr);
     const auto e = form.find('e');
     std::string digits = form.substr(0, e);
-    if (digits.size() > 1) digits.erase(1, 1);   // drop the decimal point
+    if (digits.size() > 1) digits.erase(1, 1);  // drop the decimal point
     const int exponent = std::stoi(form.substr(e + 1));
 
     // Digit k weighs 10^(exponent - k); the kept ones weigh at least 10^-places.
     const int keep = exponent + places + 1;
-    if (keep >= static_cast<int>(digits.size())) return v;   // nothing beyond the places
+    if (keep >= static_cast<int>(digits.size())) return v;  // nothing beyond the places
 
     std::string kept = keep > 0 ? digits.substr(0, keep) : std::string();
     const char next = keep >= 0 ? digits[keep] : '0';
@@ -48,8 +48,10 @@ float roundToPlaces(float v, int16_t places) {
     const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 == 1;
     const bool up = next > '5' || (next == '5' && (!restZero || lastOdd));
     if (up) {
-        if (kept.empty()) kept = "1";   // the first kept place is the one beyond the digits
-        else incrementDigits(kept);
+        if (kept.empty())
+            kept = "1";  // the first kept place is the one beyond the digits
+        else
+            incrementDigits(kept);
     }
     if (kept.empty() || kept.find_first_not_of('0') == std::string::npos) return 0.0f;
 
@@ -69,8 +71,8 @@ float assignedValue(float v, float minValue, float maxValue, int16_t places) {
     return roundToPlaces(clamped, places);
 }
 
-std::optional<FillRect> fillFor(float v, float minValue, float maxValue, int32_t style,
-                                float trackWidth, float trackHeight, const FillRect& current) {
+std::optional<FillRect> fillFor(float v, float minValue, float maxValue, int32_t style, float trackWidth,
+                                float trackHeight, const FillRect& current) {
     if (minValue > maxValue) return std::nullopt;
     if (style != Horizontal && style != Vertical) return std::nullopt;
     // An empty range has no ratio; its only value is its lower end, so the fill stays empty.
@@ -88,21 +90,21 @@ std::optional<FillRect> fillFor(float v, float minValue, float maxValue, int32_t
     return fill;
 }
 
-std::optional<float> mouseValue(int32_t style, float x, float y, const TrackMetrics& track,
-                                float minValue, float maxValue) {
+std::optional<float> mouseValue(int32_t style, float x, float y, const TrackMetrics& track, float minValue,
+                                float maxValue) {
     if (style == Horizontal) {
         const float p = track.twipsPerPixelX, w = track.width;
         if (p < x && x <= w) return (maxValue - minValue) * x / w + minValue;
-        if (x <= p) return minValue;   // at or left of the first pixel, also dragged past the edge
-        if (x > w) return maxValue;    // dragged past the right edge
+        if (x <= p) return minValue;  // at or left of the first pixel, also dragged past the edge
+        if (x > w) return maxValue;   // dragged past the right edge
         return std::nullopt;
     }
     if (style == Vertical) {
         const float q = track.twipsPerPixelY, h = track.height;
         if (q < y && y <= h) return (h - y) / h * (maxValue - minValue) + minValue;
-        if (y <= track.top) return maxValue;   // at or above the top edge
-        if (y > h) return minValue;            // below the bottom edge
-        return std::nullopt;                   // within the first pixel row
+        if (y <= track.top) return maxValue;  // at or above the top edge
+        if (y > h) return minValue;           // below the bottom edge
+        return std::nullopt;                  // within the first pixel row
     }
     return std::nullopt;
 }
@@ -110,17 +112,12 @@ std::optional<float> mouseValue(int32_t style, float x, float y, const TrackMetr
 std::optional<float> keyValue(int keyCode, float value, float smallChange, float largeChange) {
     switch (keyCode) {
     case Up:
-    case Right:
-        return smallChange + value;
+    case Right: return smallChange + value;
     case Down:
-    case Left:
-        return value - smallChange;
-    case PageUp:
-        return largeChange + value;
-    case PageDown:
-        return value - largeChange;
-    default:
-        return std::nullopt;
+    case Left: return value - smallChange;
+    case PageUp: return largeChange + value;
+    case PageDown: return value - largeChange;
+    default: return std::nullopt;
     }
 }
 

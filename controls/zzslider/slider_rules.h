@@ -23,8 +23,8 @@ struct FillRect {
 
 // Where the fill lies for `v`, or nothing when there is no layout: a crossed range, a style
 // other than 0 and 1, or an empty range (whose ratio has no value).
-std::optional<FillRect> fillFor(float v, float minValue, float maxValue, int32_t style,
-                                float trackWidth, float trackHeight, const FillRect& current);
+std::optional<FillRect> fillFor(float v, float minValue, float maxValue, int32_t style, float trackWidth,
+                                float trackHeight, const FillRect& current);
 
 // The track as the mouse routine sees it, in twips.
 struct TrackMetrics {
@@ -35,8 +35,8 @@ struct TrackMetrics {
 // The value that a mouse position (X, Y in twips of the track) asks for in `style`, or nothing
 // when the position changes nothing. The caller has already checked the button, Busy and the
 // range.
-std::optional<float> mouseValue(int32_t style, float x, float y, const TrackMetrics& track,
-                                float minValue, float maxValue);
+std::optional<float> mouseValue(int32_t style, float x, float y, const TrackMetrics& track, float minValue,
+                                float maxValue);
 
 // Virtual-key codes of the keys the slider takes.
 enum Key : int { PageUp = 33, PageDown = 34, Left = 37, Up = 38, Right = 39, Down = 40 };

@@ -43,9 +43,7 @@ zzSlider::zzSlider(forms::Container* container, const forms::Rect& place)
     // The track takes the focus and the keys for the whole slider.
     setFocusable(false);
 
-    lblSlider.MouseMove = [this](int Button, int, double X, double Y) {
-        MouseRoutine(Button, X, Y + lblSlider.Top());
-    };
+    lblSlider.MouseMove = [this](int Button, int, double X, double Y) { MouseRoutine(Button, X, Y + lblSlider.Top()); };
     lblSlider.MouseUp = lblSlider.MouseMove;
     lblSlider.Click = [this] { RaiseEvent(EventClick); };
     picBackGround.MouseMove = [this](int Button, int, double X, double Y) { MouseRoutine(Button, X, Y); };
@@ -180,7 +178,9 @@ bool zzSlider::reportChange(const QString& name) {
 }
 
 void zzSlider::showRefusedValue() {
-    showCaughtError(QStringLiteral("%1 : %2").arg(rt::ErrInvalidPropertyValue).arg(rt::errorDescription(rt::ErrInvalidPropertyValue)));
+    showCaughtError(QStringLiteral("%1 : %2")
+                        .arg(rt::ErrInvalidPropertyValue)
+                        .arg(rt::errorDescription(rt::ErrInvalidPropertyValue)));
 }
 
 void zzSlider::showCaughtError(const QString& text) { rt::MsgBox(text, rt::MsgBoxOkOnly); }
@@ -188,11 +188,10 @@ void zzSlider::showCaughtError(const QString& text) { rt::MsgBox(text, rt::MsgBo
 // ---- fill, mouse and keys ------------------------------------------------------------------
 
 void zzSlider::LayoutFill(float v) {
-    const sliderrules::FillRect current{float(lblSlider.Left()), float(lblSlider.Top()),
-                                        float(lblSlider.Width()), float(lblSlider.Height())};
-    const auto fill = sliderrules::fillFor(v, m_MinValue, m_MaxValue, m_SliderStyle,
-                                           float(picBackGround.Width()), float(picBackGround.Height()),
-                                           current);
+    const sliderrules::FillRect current{float(lblSlider.Left()), float(lblSlider.Top()), float(lblSlider.Width()),
+                                        float(lblSlider.Height())};
+    const auto fill = sliderrules::fillFor(v, m_MinValue, m_MaxValue, m_SliderStyle, float(picBackGround.Width()),
+                                           float(picBackGround.Height()), current);
     if (fill) lblSlider.Move(fill->left, fill->top, fill->width, fill->height);
 }
 

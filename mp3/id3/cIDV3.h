@@ -135,8 +135,7 @@ void cIDV3::FillComboGenre(Combo& inCombo, int16_t& iWhich) const {
     const auto skippingErrors = [](auto&& step) {
         try {
             step();
-        } catch (const rt::RuntimeError&) {
-        }
+        } catch (const rt::RuntimeError&) {}
     };
     skippingErrors([&] { inCombo.Clear(); });
     for (int16_t i = 0; i < GenreCount; ++i) skippingErrors([&] { inCombo.AddItem(GenreText(i)); });

@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr qint64 SearchLength = 5000;    // a frame must start at one of these offsets
-constexpr qint64 XingTagOffset = 36;     // from the frame start
+constexpr qint64 SearchLength = 5000;  // a frame must start at one of these offsets
+constexpr qint64 XingTagOffset = 36;   // from the frame start
 constexpr qint64 XingCountOffset = 44;
-constexpr std::array<int32_t, 3> SampleRates = {44100, 48000, 32000};   // index 3: none
+constexpr std::array<int32_t, 3> SampleRates = {44100, 48000, 32000};  // index 3: none
 constexpr std::array<int16_t, 15> Layer3Kbits = {0,   32,  40,  48,  56,  64,  80, 96,
-                                                 112, 128, 160, 192, 224, 256, 320};   // 15: none
+                                                 112, 128, 160, 192, 224, 256, 320};  // 15: none
 
 // The first offset below SearchLength where FF is followed by FA or FB (MPEG-1 Layer III, with
 // or without CRC); -1 when there is none.
@@ -89,7 +89,7 @@ void cIDV3::ParseHeader() {
                 header = readFourBytes(file, frameStart);
             }
         }
-    }   // the file is closed before the decoding
+    }  // the file is closed before the decoding
 
     // Without an accepted header the facts keep their blank values; the summary still describes
     // this file rather than the one loaded before it.
@@ -117,8 +117,8 @@ int32_t cIDV3::xingFrameCount(QFile& file, qint64 frameStart) const {
 void cIDV3::decodeHeader(uint32_t header) {
     const auto field = [header](int first, int count) { return headerField(header, first, count); };
 
-    MpegVersion_ = 1;    // version bits 11: only MPEG-1 is accepted by the search
-    LayerVersion_ = 3;   // layer bits 01: Layer III
+    MpegVersion_ = 1;   // version bits 11: only MPEG-1 is accepted by the search
+    LayerVersion_ = 3;  // layer bits 01: Layer III
     Mode_ = modeName(field(25, 2));
     Channels_ = Mode_ == QLatin1String("Single Channel") ? 1 : 2;
     Emphasis_ = emphasisName(field(31, 2));
@@ -131,7 +131,7 @@ void cIDV3::decodeHeader(uint32_t header) {
     Original_ = yesWhenSet(field(30, 1));
     Copyrighted_ = yesWhenSet(field(29, 1));
     PrivateBit_ = yesWhenSet(field(24, 1));
-    CRCs_ = field(16, 1) == 0 ? QStringLiteral("Yes") : QStringLiteral("No");   // 0: a CRC follows
+    CRCs_ = field(16, 1) == 0 ? QStringLiteral("Yes") : QStringLiteral("No");  // 0: a CRC follows
 }
 
 // Whole seconds at the header's bit rate. The bit count is a 32-bit quantity: from 2^28 bytes

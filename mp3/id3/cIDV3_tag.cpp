@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr qint64 TrailerSize = 128;   // "TAG" and the record
-constexpr qint64 RecordSize = 125;    // title, artist, album, year, comment, genre
+constexpr qint64 TrailerSize = 128;  // "TAG" and the record
+constexpr qint64 RecordSize = 125;   // title, artist, album, year, comment, genre
 
 // A file that nobody may write to is read-only to the user, a superuser included, who could
 // otherwise write through the mark.

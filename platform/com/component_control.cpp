@@ -26,19 +26,18 @@ ComponentControl::ComponentControl(forms::Container* container, const forms::Rec
 ComponentControl::ComponentControl(forms::Container* container, const forms::Rect& place, const Guid& clsid,
                                    const PropertyBag& stored, const QString& name)
     : forms::HostedControl(container, place) {
-    binding_ = std::make_unique<ControlBinding>(
-        clsid, container->hostWidget(), name, ambientOf(container),
-        [this](bool insideHostCall, const std::function<void()>& handler) {
-            if (insideHostCall)
-                forms::raiseEvent(form(), handler);
-            else
-                forms::dispatchEvent(form(), handler);
-        });
+    binding_ = std::make_unique<ControlBinding>(clsid, container->hostWidget(), name, ambientOf(container),
+                                                [this](bool insideHostCall, const std::function<void()>& handler) {
+                                                    if (insideHostCall)
+                                                        forms::raiseEvent(form(), handler);
+                                                    else
+                                                        forms::dispatchEvent(form(), handler);
+                                                });
     // The stored values first, then the place: a control lays itself out from its stored values
     // (a style, an orientation) and then takes the size it is given.
     binding_->load(stored);
     setWidget(binding_->widget());
-    resized();   // the control learns its place's size at once, even on a hidden window
+    resized();  // the control learns its place's size at once, even on a hidden window
 }
 
 // The control closes its window first; the forms base then finds nothing left to delete.
@@ -61,7 +60,7 @@ void ComponentControl::resized() {
 void ComponentControl::adoptWidgetSize() {
     QWidget* w = widget();
     if (!w) return;
-    const QSize now = w->size();   // read first: placing the widget sets its whole geometry
+    const QSize now = w->size();  // read first: placing the widget sets its whole geometry
     if (now == pixelRect().size()) return;
     const int unit = container()->coordinateUnit();
     forms::HostedControl::Move(forms::HostedControl::Left(), forms::HostedControl::Top(),

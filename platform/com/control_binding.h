@@ -37,9 +37,9 @@ public:
     ControlBinding(const ControlBinding&) = delete;
     ControlBinding& operator=(const ControlBinding&) = delete;
 
-    void load(const PropertyBag& stored);   // ReadProperties
-    void initNew();                         // InitProperties
-    PropertyBag save();                     // WriteProperties
+    void load(const PropertyBag& stored);  // ReadProperties
+    void initNew();                        // InitProperties
+    PropertyBag save();                    // WriteProperties
 
     QWidget* widget() const { return widget_.data(); }
     const QString& name() const { return name_; }

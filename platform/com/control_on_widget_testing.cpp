@@ -14,7 +14,7 @@ namespace {
 constexpr int ErrNotAnArray = 343;
 
 int toPixels(double twips) {
-    if (twips != twips) rt::raise(rt::ErrInvalidPropertyValue);   // NaN
+    if (twips != twips) rt::raise(rt::ErrInvalidPropertyValue);  // NaN
     return rt::twipsToPixels(twips);
 }
 
@@ -38,14 +38,14 @@ ControlOnWidget::ControlOnWidget() = default;
 ControlOnWidget::~ControlOnWidget() = default;
 
 std::unique_ptr<ControlOnWidget> ControlOnWidget::create(QWidget* container, const QString& progIdOrClassId,
-                                                     const ControlDescription& description,
-                                                     const std::optional<AmbientProperties>& ambient) {
+                                                         const ControlDescription& description,
+                                                         const std::optional<AmbientProperties>& ambient) {
     return create(container, classIdOf(progIdOrClassId), description, ambient);
 }
 
 std::unique_ptr<ControlOnWidget> ControlOnWidget::create(QWidget* container, const Guid& clsid,
-                                                     const ControlDescription& d,
-                                                     const std::optional<AmbientProperties>& ambient) {
+                                                         const ControlDescription& d,
+                                                         const std::optional<AmbientProperties>& ambient) {
     Q_ASSERT(container);
     std::unique_ptr<ControlOnWidget> control(new ControlOnWidget());
     control->name_ = d.name;
@@ -53,8 +53,7 @@ std::unique_ptr<ControlOnWidget> ControlOnWidget::create(QWidget* container, con
     control->tabIndex_ = d.tabIndex;
     control->visible_ = d.visible;
     control->binding_ = std::make_unique<ControlBinding>(
-        clsid, container, d.name, ambient ? *ambient : AmbientProperties{true, container->font()},
-        runEventHandler);
+        clsid, container, d.name, ambient ? *ambient : AmbientProperties{true, container->font()}, runEventHandler);
     // The stored values first, then the place: a control lays itself out from its stored values
     // (a style, an orientation) and then takes the size it is given.
     if (d.newInstance)
@@ -62,7 +61,7 @@ std::unique_ptr<ControlOnWidget> ControlOnWidget::create(QWidget* container, con
     else
         control->binding_->load(d.properties);
     QWidget* widget = control->widget();
-    if (!widget) return control;   // the control let its window go while reading its values
+    if (!widget) return control;  // the control let its window go while reading its values
     control->applyGeometry(toPixels(d.left), toPixels(d.top), toPixels(d.width), toPixels(d.height));
     widget->setEnabled(d.enabled);
     widget->setToolTip(d.toolTipText);

@@ -31,15 +31,15 @@ namespace com::testing {
 
 // What a window description stores for one placed control.
 struct ControlDescription {
-    QString name{};                // "Volumesl"
-    int index = -1;                // position in a control array; -1 when not in one
-    double left = 0, top = 0, width = 0, height = 0;   // twips, in the container
+    QString name{};                                   // "Volumesl"
+    int index = -1;                                   // position in a control array; -1 when not in one
+    double left = 0, top = 0, width = 0, height = 0;  // twips, in the container
     bool visible = true;
     bool enabled = true;
     QString toolTipText{};
     int tabIndex = 0;
-    PropertyBag properties{};      // the control's own stored design values
-    bool newInstance = false;      // true: a newly placed control (InitProperties, no stored values)
+    PropertyBag properties{};  // the control's own stored design values
+    bool newInstance = false;  // true: a newly placed control (InitProperties, no stored values)
 };
 
 class ControlOnWidget {
@@ -47,12 +47,12 @@ public:
     // Creates the control on `container` (raises 429 when the class cannot be created, and the
     // control's own errors while it reads its values). The control's window is shown at the end
     // when the description says visible. Without `ambient`: UserMode True, the container's font.
-    static std::unique_ptr<ControlOnWidget> create(
-        QWidget* container, const Guid& clsid, const ControlDescription& description,
-        const std::optional<AmbientProperties>& ambient = std::nullopt);
-    static std::unique_ptr<ControlOnWidget> create(
-        QWidget* container, const QString& progIdOrClassId, const ControlDescription& description,
-        const std::optional<AmbientProperties>& ambient = std::nullopt);
+    static std::unique_ptr<ControlOnWidget> create(QWidget* container, const Guid& clsid,
+                                                   const ControlDescription& description,
+                                                   const std::optional<AmbientProperties>& ambient = std::nullopt);
+    static std::unique_ptr<ControlOnWidget> create(QWidget* container, const QString& progIdOrClassId,
+                                                   const ControlDescription& description,
+                                                   const std::optional<AmbientProperties>& ambient = std::nullopt);
     ~ControlOnWidget();
     ControlOnWidget(const ControlOnWidget&) = delete;
     ControlOnWidget& operator=(const ControlOnWidget&) = delete;
@@ -60,7 +60,7 @@ public:
     // Extender members. Positions and sizes are twips; the control's window is held in whole
     // pixels, so they read back rounded to a pixel.
     const QString& name() const { return name_; }
-    int index() const;                    // raises 343 when the control is not in an array
+    int index() const;  // raises 343 when the control is not in an array
     double left() const;
     double top() const;
     double width() const;

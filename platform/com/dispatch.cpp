@@ -11,8 +11,7 @@ constexpr int ErrNoSuchMember = 438;
 constexpr int ErrWrongArgumentCount = 450;
 
 [[noreturn]] void wrongArgumentCount() {
-    rt::raise(ErrWrongArgumentCount,
-              QStringLiteral("Wrong number of arguments or invalid property assignment"));
+    rt::raise(ErrWrongArgumentCount, QStringLiteral("Wrong number of arguments or invalid property assignment"));
 }
 
 IDispatch* checked(IDispatch* object) {
@@ -28,9 +27,7 @@ DispId idOf(IDispatch* object, const QString& name) {
 
 }  // namespace
 
-Variant getProperty(IDispatch* object, DispId id) {
-    return checked(object)->invoke(id, InvokeKind::PropertyGet, {});
-}
+Variant getProperty(IDispatch* object, DispId id) { return checked(object)->invoke(id, InvokeKind::PropertyGet, {}); }
 
 void putProperty(IDispatch* object, DispId id, const Variant& value) {
     Variant args[] = {value};
@@ -41,9 +38,7 @@ Variant callMethod(IDispatch* object, DispId id, std::span<Variant> args) {
     return checked(object)->invoke(id, InvokeKind::Method, args);
 }
 
-Variant getProperty(IDispatch* object, const QString& name) {
-    return getProperty(object, idOf(object, name));
-}
+Variant getProperty(IDispatch* object, const QString& name) { return getProperty(object, idOf(object, name)); }
 
 void putProperty(IDispatch* object, const QString& name, const Variant& value) {
     putProperty(object, idOf(object, name), value);
@@ -84,7 +79,7 @@ Variant Dispatcher::invoke(DispId id, InvokeKind kind, std::span<Variant> args) 
             expectArgs(MemberKind::PropertyGet, 0);
             return getter->second();
         }
-        if (method != methods_.end()) {   // a method read like a property
+        if (method != methods_.end()) {  // a method read like a property
             expectArgs(MemberKind::Method, args.size());
             return method->second(args);
         }

@@ -17,9 +17,7 @@ HRESULT ConnectionPoint::advise(const Guid& sourceIid, IDispatch* sink, uint32_t
     return S_OK;
 }
 
-HRESULT ConnectionPoint::unadvise(uint32_t cookie) {
-    return sinks_.erase(cookie) ? S_OK : CONNECT_E_NOCONNECTION;
-}
+HRESULT ConnectionPoint::unadvise(uint32_t cookie) { return sinks_.erase(cookie) ? S_OK : CONNECT_E_NOCONNECTION; }
 
 void ConnectionPoint::clear() {
     // Release outside the map: a sink's release may run code that touches this point again.
@@ -39,8 +37,7 @@ void ConnectionPoint::fire(DispId id, std::span<Variant> args) {
 
 void ConnectionPoint::fire(const QString& event, std::span<Variant> args) {
     const MemberInfo* m = source_.find(event);
-    if (!m)
-        rt::raise(rt::ErrNoSuchEvent, rt::errorDescription(rt::ErrNoSuchEvent) + QStringLiteral(": %1").arg(event));
+    if (!m) rt::raise(rt::ErrNoSuchEvent, rt::errorDescription(rt::ErrNoSuchEvent) + QStringLiteral(": %1").arg(event));
     fire(m->id, args);
 }
 

@@ -39,7 +39,7 @@ public:
     // call is not called again; one connected during it waits for the next event. Run-time errors
     // thrown by a sink go to the caller.
     void fire(DispId id, std::span<Variant> args = {});
-    void fire(const QString& event, std::span<Variant> args = {});   // by the event's name
+    void fire(const QString& event, std::span<Variant> args = {});  // by the event's name
 
 private:
     const InterfaceInfo& source_;

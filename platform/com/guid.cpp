@@ -11,7 +11,8 @@ std::optional<Guid> Guid::parse(const QString& text) {
 }
 
 QString Guid::toString() const {
-    QString s = QStringLiteral("{%1-%2-%3-").arg(data1, 8, 16, QLatin1Char('0'))
+    QString s = QStringLiteral("{%1-%2-%3-")
+                    .arg(data1, 8, 16, QLatin1Char('0'))
                     .arg(data2, 4, 16, QLatin1Char('0'))
                     .arg(data3, 4, 16, QLatin1Char('0'));
     for (size_t i = 0; i < 8; ++i) {

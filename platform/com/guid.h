@@ -53,8 +53,8 @@ constexpr bool readHex(std::string_view text, size_t pos, size_t digits, uint64_
 
 constexpr std::optional<Guid> Guid::parse(std::string_view text) {
     // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}: 38 characters.
-    if (text.size() != 38 || text[0] != '{' || text[37] != '}' || text[9] != '-' ||
-        text[14] != '-' || text[19] != '-' || text[24] != '-')
+    if (text.size() != 38 || text[0] != '{' || text[37] != '}' || text[9] != '-' || text[14] != '-' ||
+        text[19] != '-' || text[24] != '-')
         return std::nullopt;
     Guid g;
     uint64_t v = 0;

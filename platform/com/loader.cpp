@@ -32,8 +32,7 @@ QString lastDlError() {
 }
 
 [[noreturn]] void cannotCreate(const Guid& clsid, const QString& library, const QString& reason) {
-    QString text = rt::errorDescription(rt::ErrCannotCreateObject) +
-                   QStringLiteral(": class %1").arg(clsid.toString());
+    QString text = rt::errorDescription(rt::ErrCannotCreateObject) + QStringLiteral(": class %1").arg(clsid.toString());
     if (!library.isEmpty()) text += QStringLiteral(", library %1").arg(library);
     rt::raise(rt::ErrCannotCreateObject, text + QStringLiteral(": ") + reason);
 }
@@ -47,12 +46,13 @@ QString damageNote(const RegistryData& data) {
 QString registeredLibrary(const Guid& clsid, const RegistryData& data) {
     const QString classKey = QLatin1String("CLSID\\") + clsid.toString();
     if (!data.hasKey(classKey))
-        cannotCreate(clsid, QString(), QStringLiteral("the class is not registered in %1%2")
-                                           .arg(registryPath(), damageNote(data)));
+        cannotCreate(clsid, QString(),
+                     QStringLiteral("the class is not registered in %1%2").arg(registryPath(), damageNote(data)));
     const QString path = data.stringValue(classKey + QLatin1String("\\InprocServer32"));
     if (path.isEmpty())
-        cannotCreate(clsid, QString(), QStringLiteral("no library is registered for the class in %1%2")
-                                           .arg(registryPath(), damageNote(data)));
+        cannotCreate(
+            clsid, QString(),
+            QStringLiteral("no library is registered for the class in %1%2").arg(registryPath(), damageNote(data)));
     if (!QDir::isAbsolutePath(path))
         cannotCreate(clsid, path, QStringLiteral("the registered library path is not absolute"));
     // Value names compare without case, paths do not: /x/Lib.ocx recorded does not stand for /x/lib.ocx.
@@ -76,8 +76,9 @@ LoadedLibrary& load(const Guid& clsid, const QString& path) {
     library.canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow"));
     if (!library.getClassObject || !library.canUnloadNow) {
         dlclose(handle);
-        cannotCreate(clsid, path, QStringLiteral("it is not a component library (no DllGetClassObject "
-                                                 "or DllCanUnloadNow)"));
+        cannotCreate(clsid, path,
+                     QStringLiteral("it is not a component library (no DllGetClassObject "
+                                    "or DllCanUnloadNow)"));
     }
     return libraries.emplace(path, library).first->second;
 }
@@ -99,16 +100,16 @@ bool runServerEntry(const QString& libraryPath, const char* entry, QString* erro
     const auto function = reinterpret_cast<DllRegisterServerFunction>(dlsym(handle, entry));
     if (!function) {
         dlclose(handle);
-        return fail(QStringLiteral("%1 is not a self-registering component library (no %2)")
-                        .arg(path, QLatin1String(entry)));
+        return fail(
+            QStringLiteral("%1 is not a self-registering component library (no %2)").arg(path, QLatin1String(entry)));
     }
     // One lock covers the library's own keys and the record of the library, so that a
     // registration and an unregistration at once end in one state or the other.
     RegistryEditor editor;
     if (!editor.locked()) {
         dlclose(handle);
-        return fail(QStringLiteral("%1 in %2 cannot change the registry: %3")
-                        .arg(QLatin1String(entry), path, editor.error()));
+        return fail(
+            QStringLiteral("%1 in %2 cannot change the registry: %3").arg(QLatin1String(entry), path, editor.error()));
     }
     HRESULT hr = E_FAIL;
     QString thrown;
@@ -155,7 +156,8 @@ void* createInstance(const Guid& clsid, const Guid& iid) {
         void* raw = nullptr;
         HRESULT hr = library.getClassObject(clsid, IClassFactory::iid, &raw);
         if (failed(hr) || !raw)
-            cannotCreate(clsid, path, QStringLiteral("the library does not provide the class (%1)").arg(hresultText(hr)));
+            cannotCreate(clsid, path,
+                         QStringLiteral("the library does not provide the class (%1)").arg(hresultText(hr)));
         const auto factory = Ptr<IClassFactory>::adopt(static_cast<IClassFactory*>(raw));
         hr = factory->CreateInstance(nullptr, iid, &object);
         if (failed(hr) || !object)
@@ -173,9 +175,10 @@ Guid classIdOf(const QString& progIdOrClassId) {
     const RegistryData data = readRegistry();
     const QString text = data.stringValue(progIdOrClassId + QLatin1String("\\CLSID"));
     if (const auto id = Guid::parse(text)) return *id;
-    rt::raise(rt::ErrCannotCreateObject,
-              rt::errorDescription(rt::ErrCannotCreateObject) +
-                  QStringLiteral(": %1 is not registered in %2%3").arg(progIdOrClassId, registryPath(), damageNote(data)));
+    rt::raise(
+        rt::ErrCannotCreateObject,
+        rt::errorDescription(rt::ErrCannotCreateObject) +
+            QStringLiteral(": %1 is not registered in %2%3").arg(progIdOrClassId, registryPath(), damageNote(data)));
 }
 
 int freeUnusedLibraries() {

@@ -10,8 +10,7 @@ Variant readProperty(IPropertyBag* bag, const QString& name, const Variant& defa
     return defaultValue;
 }
 
-void writeProperty(IPropertyBag* bag, const QString& name, const Variant& value,
-                   const Variant& defaultValue) {
+void writeProperty(IPropertyBag* bag, const QString& name, const Variant& value, const Variant& defaultValue) {
     if (!bag || value.sameValue(defaultValue)) return;
     bag->write(name, value);
 }
@@ -21,9 +20,8 @@ PropertyBag::PropertyBag(std::initializer_list<std::pair<QString, Variant>> valu
 }
 
 std::vector<std::pair<QString, Variant>>::const_iterator PropertyBag::find(const QString& name) const {
-    return std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    return std::find_if(entries_.begin(), entries_.end(),
+                        [&](const auto& e) { return e.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 Variant PropertyBag::readProperty(const QString& name, const Variant& defaultValue) const {
@@ -31,8 +29,7 @@ Variant PropertyBag::readProperty(const QString& name, const Variant& defaultVal
     return it != entries_.end() ? it->second : defaultValue;
 }
 
-void PropertyBag::writeProperty(const QString& name, const Variant& value,
-                                const Variant& defaultValue) {
+void PropertyBag::writeProperty(const QString& name, const Variant& value, const Variant& defaultValue) {
     com::writeProperty(this, name, value, defaultValue);
 }
 
@@ -66,8 +63,8 @@ void PropertyBag::write(const QString& name, const Variant& value) {
 
 HRESULT PropertyBag::QueryInterface(const Guid& requested, void** object) {
     if (!object) return E_POINTER;
-    *object = (requested == IUnknown::iid || requested == IPropertyBag::iid) ? static_cast<IPropertyBag*>(this)
-                                                                   : nullptr;
+    *object =
+        (requested == IUnknown::iid || requested == IPropertyBag::iid) ? static_cast<IPropertyBag*>(this) : nullptr;
     return *object ? S_OK : E_NOINTERFACE;
 }
 

@@ -36,8 +36,7 @@ struct IPersistPropertyBag : IUnknown {
 // The stored value, or `defaultValue` when the key is missing.
 Variant readProperty(IPropertyBag* bag, const QString& name, const Variant& defaultValue);
 // Writes the value unless it equals `defaultValue` (Variant::sameValue).
-void writeProperty(IPropertyBag* bag, const QString& name, const Variant& value,
-                   const Variant& defaultValue);
+void writeProperty(IPropertyBag* bag, const QString& name, const Variant& value, const Variant& defaultValue);
 
 // A bag in memory, keeping its keys in the order they were first written. It is a plain value
 // (copy it freely); as an IPropertyBag it is only lent for the duration of a call, so its
@@ -55,7 +54,7 @@ public:
 
     bool contains(const QString& name) const;
     void remove(const QString& name);
-    QStringList keys() const;   // in order
+    QStringList keys() const;  // in order
     int size() const { return static_cast<int>(entries_.size()); }
     bool isEmpty() const { return entries_.empty(); }
 

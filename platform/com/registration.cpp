@@ -22,14 +22,14 @@ QString modulePathOf(const void* address) {
 }
 
 void writeTypeLibraryKeys(RegistryData& data, const TypeLibInfo& library, const QString& modulePath) {
-    removeTypeLibraryKeys(data, library);   // registering again replaces, never accumulates
+    removeTypeLibraryKeys(data, library);  // registering again replaces, never accumulates
 
     const QString lib = library.libid.toString();
     const QString version = typeLibKey(library) + QLatin1Char('\\') + versionText(library.version);
     data.setValue(version, QString(), text(library.helpString));
     data.setValue(version + QLatin1String("\\FLAGS"), QString(), text(QString::number(library.flags)));
-    data.setValue(version + QLatin1Char('\\') + QString::number(library.lcid, 16) + QLatin1String("\\linux"),
-                  QString(), text(modulePath));
+    data.setValue(version + QLatin1Char('\\') + QString::number(library.lcid, 16) + QLatin1String("\\linux"), QString(),
+                  text(modulePath));
     data.setValue(version + QLatin1String("\\HELPDIR"), QString(), text(QFileInfo(modulePath).absolutePath()));
 
     for (const ClassInfo* c : library.classes) {
@@ -42,8 +42,7 @@ void writeTypeLibraryKeys(RegistryData& data, const TypeLibInfo& library, const 
         if (c->flags & ClassControl) data.createKey(key + QLatin1String("\\Control"));
         if (c->miscStatus) {
             data.setValue(key + QLatin1String("\\MiscStatus"), QString(), text("0"));
-            data.setValue(key + QLatin1String("\\MiscStatus\\1"), QString(),
-                          text(QString::number(c->miscStatus)));
+            data.setValue(key + QLatin1String("\\MiscStatus\\1"), QString(), text(QString::number(c->miscStatus)));
         }
         if (c->toolboxBitmap)
             data.setValue(key + QLatin1String("\\ToolboxBitmap32"), QString(),
@@ -59,8 +58,7 @@ void writeTypeLibraryKeys(RegistryData& data, const TypeLibInfo& library, const 
         const QString key = interfaceKey(*i);
         data.setValue(key, QString(), text(i->name));
         data.setValue(key + QLatin1String("\\TypeLib"), QString(), text(lib));
-        data.setValue(key + QLatin1String("\\TypeLib"), QStringLiteral("Version"),
-                      text(versionText(library.version)));
+        data.setValue(key + QLatin1String("\\TypeLib"), QStringLiteral("Version"), text(versionText(library.version)));
     }
 }
 
@@ -71,9 +69,8 @@ void removeTypeLibraryKeys(RegistryData& data, const TypeLibInfo& library) {
         data.removeTree(classKey(*c));
         // The ProgID goes only while it still names this class: another library may own it now.
         const QString progId = QString::fromUtf8(c->progId);
-        if (data.hasKey(progId) &&
-            (!data.hasKey(progId + QLatin1String("\\CLSID")) ||
-             data.stringValue(progId + QLatin1String("\\CLSID")) == c->clsid.toString()))
+        if (data.hasKey(progId) && (!data.hasKey(progId + QLatin1String("\\CLSID")) ||
+                                    data.stringValue(progId + QLatin1String("\\CLSID")) == c->clsid.toString()))
             data.removeTree(progId);
     }
     for (const InterfaceInfo* i : library.interfaces) data.removeTree(interfaceKey(*i));

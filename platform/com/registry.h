@@ -50,7 +50,7 @@ struct RegValue {
 
     static RegValue string(const QString& s) { return {Kind::String, s, 0}; }
     static RegValue dword(uint32_t n) { return {Kind::DWord, QString(), n}; }
-    QString toString() const;   // a number as decimal text
+    QString toString() const;  // a number as decimal text
     friend bool operator==(const RegValue&, const RegValue&) = default;
 };
 
@@ -62,24 +62,24 @@ public:
     static RegistryData parse(const QByteArray& text);
     QByteArray serialize() const;
 
-    bool hasKey(const QString& key) const;             // written, or implied by a key below it
+    bool hasKey(const QString& key) const;  // written, or implied by a key below it
     std::optional<RegValue> value(const QString& key, const QString& name = QString()) const;
     QString stringValue(const QString& key, const QString& name = QString()) const;  // "" if none
     QStringList valueNames(const QString& key) const;
-    QStringList subkeys(const QString& key) const;    // names of the direct children, implied ones too
-    QStringList keys() const;                          // the keys held (not the implied ones), in order
+    QStringList subkeys(const QString& key) const;  // names of the direct children, implied ones too
+    QStringList keys() const;                       // the keys held (not the implied ones), in order
 
-    void createKey(const QString& key);                // its parents are implied
+    void createKey(const QString& key);  // its parents are implied
     void setValue(const QString& key, const QString& name, const RegValue& value);
     void removeValue(const QString& key, const QString& name);
-    void removeTree(const QString& key);               // the key and everything below it
+    void removeTree(const QString& key);  // the key and everything below it
 
     const QStringList& problems() const { return problems_; }
     bool damaged() const { return !problems_.isEmpty(); }
 
 private:
     struct Key {
-        QString path;   // as first written
+        QString path;  // as first written
         std::vector<std::pair<QString, RegValue>> values;
     };
     Key* findKey(const QString& key);

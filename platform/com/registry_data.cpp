@@ -15,11 +15,16 @@ QString escaped(const QString& s) {
     QString out;
     out.reserve(s.size() + 2);
     for (const QChar c : s) {
-        if (c == QLatin1Char('\\')) out += QLatin1String("\\\\");
-        else if (c == QLatin1Char('"')) out += QLatin1String("\\\"");
-        else if (c == QLatin1Char('\n')) out += QLatin1String("\\n");
-        else if (c == QLatin1Char('\r')) out += QLatin1String("\\r");
-        else out += c;
+        if (c == QLatin1Char('\\'))
+            out += QLatin1String("\\\\");
+        else if (c == QLatin1Char('"'))
+            out += QLatin1String("\\\"");
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("\\r");
+        else
+            out += c;
     }
     return out;
 }
@@ -47,7 +52,7 @@ std::optional<QString> readQuoted(const QString& line, qsizetype& pos) {
         default: return std::nullopt;
         }
     }
-    return std::nullopt;   // no closing quote
+    return std::nullopt;  // no closing quote
 }
 
 std::optional<RegValue> readValue(const QString& text) {
@@ -81,24 +86,23 @@ QString normalized(const QString& key) { return key.toLower(); }
 
 }  // namespace
 
-QString RegValue::toString() const {
-    return kind == Kind::DWord ? QString::number(number) : text;
-}
+QString RegValue::toString() const { return kind == Kind::DWord ? QString::number(number) : text; }
 
 RegistryData RegistryData::parse(const QByteArray& bytes) {
     RegistryData data;
     qsizetype unlisted = 0;
     const auto problem = [&](const QString& text) {
-        if (data.problems_.size() < MaxListedProblems) data.problems_ << text;
-        else ++unlisted;
+        if (data.problems_.size() < MaxListedProblems)
+            data.problems_ << text;
+        else
+            ++unlisted;
     };
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     qsizetype first = 0;
     while (first < lines.size() && lines[first].trimmed().isEmpty()) ++first;
     if (first >= lines.size() || lines[first].trimmed() != QLatin1String(Header)) {
         if (!bytes.trimmed().isEmpty())
-            problem(QStringLiteral("not a registry file (the first line is not \"%1\")")
-                        .arg(QLatin1String(Header)));
+            problem(QStringLiteral("not a registry file (the first line is not \"%1\")").arg(QLatin1String(Header)));
         return data;
     }
     QString current;
@@ -119,7 +123,7 @@ RegistryData RegistryData::parse(const QByteArray& bytes) {
             const QString key = line.endsWith(QLatin1Char(']')) ? line.mid(1, line.size() - 2) : QString();
             if (!validKeyPath(key)) {
                 problem(QStringLiteral("line %1: malformed key").arg(lineNo));
-                current.clear();   // its values have no key to go to
+                current.clear();  // its values have no key to go to
                 continue;
             }
             data.createKey(key);
@@ -241,7 +245,7 @@ void RegistryData::createKey(const QString& key) {
 void RegistryData::setValue(const QString& key, const QString& name, const RegValue& value) {
     createKey(key);
     Key* k = findKey(key);
-    if (!k) return;   // a malformed path names no key
+    if (!k) return;  // a malformed path names no key
     for (auto& [n, v] : k->values)
         if (n.compare(name, Qt::CaseInsensitive) == 0) {
             v = value;

@@ -58,7 +58,8 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* problem)
         *problem = QStringLiteral("not a registry file (larger than %1 bytes)").arg(MaxRegistryFileSize);
     } else {
         QFile file;
-        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) bytes = file.read(MaxRegistryFileSize + 1);
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            bytes = file.read(MaxRegistryFileSize + 1);
         if (bytes.size() > MaxRegistryFileSize)
             *problem = QStringLiteral("not a registry file (larger than %1 bytes)").arg(MaxRegistryFileSize);
     }
@@ -67,9 +68,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString* problem)
     return bytes;
 }
 
-bool lockSharedWithThisProcess() {
-    return qEnvironmentVariable(SharedLockVariable) == QString::number(::getpid());
-}
+bool lockSharedWithThisProcess() { return qEnvironmentVariable(SharedLockVariable) == QString::number(::getpid()); }
 
 // The first free name for a copy of a damaged store; none when every name is taken.
 QString freeDamagedCopyName(const QString& path) {
@@ -115,14 +114,14 @@ struct RegistryEditor::Lock {
     explicit Lock(const QString& file) : lock(file) {}
     QLockFile lock;
     bool held = false;
-    bool shared = false;   // works under the lock another editor of this process holds
+    bool shared = false;  // works under the lock another editor of this process holds
 };
 
 RegistryEditor::RegistryEditor() {
     const QString path = registryPath();
     const QString lockPath = path + QLatin1String(".lock");
     lock_ = std::make_unique<Lock>(lockPath);
-    if (error_ = unusableStore(path); !error_.isEmpty()) return;   // nothing is created beside it
+    if (error_ = unusableStore(path); !error_.isEmpty()) return;  // nothing is created beside it
     if (lockSharedWithThisProcess()) {
         lock_->held = lock_->shared = true;
     } else {
@@ -134,7 +133,8 @@ RegistryEditor::RegistryEditor() {
         }
         // QLockFile would wait out its whole timeout for a lock it cannot read.
         if (::lstat(QFile::encodeName(lockPath).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            error_ = QStringLiteral("the registry's lock %1 is %2, not a regular file").arg(lockPath, kindOf(st.st_mode));
+            error_ =
+                QStringLiteral("the registry's lock %1 is %2, not a regular file").arg(lockPath, kindOf(st.st_mode));
             return;
         }
         lock_->held = lock_->lock.tryLock(LockTimeoutMs);
@@ -146,9 +146,7 @@ RegistryEditor::RegistryEditor() {
             case QLockFile::PermissionError:
                 error_ = QStringLiteral("cannot create the registry's lock %1: permission denied").arg(lockPath);
                 break;
-            default:
-                error_ = QStringLiteral("cannot create the registry's lock %1").arg(lockPath);
-                break;
+            default: error_ = QStringLiteral("cannot create the registry's lock %1").arg(lockPath); break;
             }
             return;
         }
@@ -172,7 +170,9 @@ bool RegistryEditor::commit() {
     const QByteArray text = data_.serialize();
     if (text.size() > MaxRegistryFileSize) {
         error_ = QStringLiteral("the registry %1 would grow to %2 bytes, beyond its limit of %3; it is left as it was")
-                     .arg(path).arg(text.size()).arg(MaxRegistryFileSize);
+                     .arg(path)
+                     .arg(text.size())
+                     .arg(MaxRegistryFileSize);
         return false;
     }
     if (wasDamaged_ && QFile::exists(path)) {
@@ -181,7 +181,8 @@ bool RegistryEditor::commit() {
         const QString kept = freeDamagedCopyName(path);
         if (kept.isEmpty()) {
             error_ = QStringLiteral("cannot keep the damaged registry %1: %2 damaged copies are kept already")
-                         .arg(path).arg(MaxDamagedCopies);
+                         .arg(path)
+                         .arg(MaxDamagedCopies);
             return false;
         }
         if (!QFile::copy(path, kept)) {

@@ -12,8 +12,7 @@
 
 #define COM_EXPORT extern "C" __attribute__((visibility("default")))
 
-COM_EXPORT com::HRESULT DllGetClassObject(const com::Guid& clsid, const com::Guid& iid,
-                                         void** object);
+COM_EXPORT com::HRESULT DllGetClassObject(const com::Guid& clsid, const com::Guid& iid, void** object);
 COM_EXPORT com::HRESULT DllCanUnloadNow();
 COM_EXPORT com::HRESULT DllRegisterServer();
 COM_EXPORT com::HRESULT DllUnregisterServer();

@@ -26,7 +26,7 @@ struct MemberInfo {
     DispId id;
     const char* name;
     MemberKind kind;
-    VarType type;                      // the result (get, method) or the value (put)
+    VarType type;  // the result (get, method) or the value (put)
     std::span<const ParamInfo> params = {};
 };
 
@@ -35,7 +35,7 @@ enum InterfaceFlags : uint32_t {
     InterfaceDual = 0x40,
     InterfaceNonExtensible = 0x80,
     InterfaceOleAutomation = 0x100,
-    InterfaceDispatchOnly = 0x1000,   // an event (source) interface: a pure dispatch interface
+    InterfaceDispatchOnly = 0x1000,  // an event (source) interface: a pure dispatch interface
 };
 
 struct InterfaceInfo {
@@ -67,19 +67,19 @@ struct Version {
 };
 
 enum ClassFlags : uint32_t {
-    ClassControl = 0x20,   // a control: hosts place it on windows
+    ClassControl = 0x20,  // a control: hosts place it on windows
 };
 
 struct ClassInfo {
     Guid clsid;
-    const char* name;            // "Slider"
-    const char* progId;          // "Sylvane.Slider"
+    const char* name;    // "Slider"
+    const char* progId;  // "Sylvane.Slider"
     Version version;
-    uint32_t flags;              // ClassFlags
+    uint32_t flags;  // ClassFlags
     const InterfaceInfo* defaultInterface;
-    const InterfaceInfo* defaultSource;   // the events; null when it raises none
-    uint32_t miscStatus = 0;     // the control's miscellaneous status bits, registered as given
-    int toolboxBitmap = 0;       // resource id of its toolbox picture; 0 for none
+    const InterfaceInfo* defaultSource;  // the events; null when it raises none
+    uint32_t miscStatus = 0;             // the control's miscellaneous status bits, registered as given
+    int toolboxBitmap = 0;               // resource id of its toolbox picture; 0 for none
     const char* threadingModel = "Apartment";
 };
 
@@ -91,13 +91,13 @@ enum TypeLibFlags : uint32_t {
 
 struct TypeLibInfo {
     Guid libid;
-    const char* name;            // "Sylvane"
+    const char* name;  // "Sylvane"
     const char* helpString;
     Version version;
     uint32_t lcid = 0x0409;
-    uint32_t flags = 0;          // TypeLibFlags
+    uint32_t flags = 0;  // TypeLibFlags
     std::span<const ClassInfo* const> classes = {};
-    std::span<const InterfaceInfo* const> interfaces = {};   // every interface, events included
+    std::span<const InterfaceInfo* const> interfaces = {};  // every interface, events included
     std::span<const EnumInfo* const> enums = {};
 
     const ClassInfo* findClass(const Guid& clsid) const;

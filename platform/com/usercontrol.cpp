@@ -20,7 +20,7 @@ void UserControl::load(const PropertyBag& bag) { ReadProperties(bag); }
 PropertyBag UserControl::save() {
     PropertyBag bag;
     WriteProperties(bag);
-    changed_.clear();   // what was reported is now saved
+    changed_.clear();  // what was reported is now saved
     return bag;
 }
 

@@ -27,11 +27,11 @@ public:
     UserControl& operator=(const UserControl&) = delete;
 
     // Host side.
-    void setAmbient(const AmbientProperties& ambient);   // then AmbientChanged("")
+    void setAmbient(const AmbientProperties& ambient);  // then AmbientChanged("")
     const AmbientProperties& ambient() const { return ambient_; }
-    void initNew();                        // a newly placed control: InitProperties
-    void load(const PropertyBag& bag);     // a stored control: ReadProperties
-    PropertyBag save();                    // WriteProperties into a new bag
+    void initNew();                     // a newly placed control: InitProperties
+    void load(const PropertyBag& bag);  // a stored control: ReadProperties
+    PropertyBag save();                 // WriteProperties into a new bag
     // Binds a handler (arguments by reference); raises 459 for an event the control lacks.
     // A run-time error that escapes a handler goes back through RaiseEvent to whatever made the
     // control raise the event: the host's code that set a property, or the control's input
@@ -61,7 +61,7 @@ private:
     AmbientProperties ambient_;
     QStringList changed_;
     std::function<void(const QString&)> changedHandler_;
-    std::map<QString, std::vector<EventHandler>> handlers_;   // by lower-case event name
+    std::map<QString, std::vector<EventHandler>> handlers_;  // by lower-case event name
 };
 
 }  // namespace com

@@ -44,10 +44,8 @@ bool Variant::isNumeric() const {
     case VarType::Single:
     case VarType::Double:
     case VarType::Boolean:
-    case VarType::Color:
-        return true;
-    default:
-        return false;
+    case VarType::Color: return true;
+    default: return false;
     }
 }
 
@@ -102,9 +100,8 @@ QString Variant::toString() const {
     case VarType::Double: return rt::CStr(std::get<double>(v_));
     case VarType::String: return std::get<QString>(v_);
     case VarType::Boolean: return std::get<bool>(v_) ? QStringLiteral("True") : QStringLiteral("False");
-    case VarType::Color:
-        return rt::CStr(static_cast<long long>(static_cast<int32_t>(std::get<ColorValue>(v_).value)));
-    case VarType::Font: return std::get<QFont>(v_).family();   // a font's default member: its name
+    case VarType::Color: return rt::CStr(static_cast<long long>(static_cast<int32_t>(std::get<ColorValue>(v_).value)));
+    case VarType::Font: return std::get<QFont>(v_).family();  // a font's default member: its name
     case VarType::Object: break;
     }
     typeMismatch();
@@ -144,7 +141,7 @@ bool Variant::sameValue(const Variant& other) const {
 }
 
 QString varTypeName(VarType type) {
-    static const char* const names[] = {"Empty",  "Null",   "Integer", "Long",    "Single", "Double",
+    static const char* const names[] = {"Empty",  "Null",   "Integer", "Long",      "Single", "Double",
                                         "String", "Object", "Boolean", "OLE_COLOR", "Font"};
     return QString::fromLatin1(names[static_cast<int>(type)]);
 }

@@ -19,14 +19,14 @@ namespace com {
 enum class VarType {
     Empty,
     Null,
-    Integer,   // 16-bit
-    Long,      // 32-bit
+    Integer,  // 16-bit
+    Long,     // 32-bit
     Single,
     Double,
     String,
     Object,
     Boolean,
-    Color,     // OLE colour: &H00BBGGRR or a system colour &H800000nn
+    Color,  // OLE colour: &H00BBGGRR or a system colour &H800000nn
     Font,
 };
 
@@ -49,7 +49,7 @@ public:
     VarType type() const;
     bool isEmpty() const { return type() == VarType::Empty; }
     bool isNull() const { return type() == VarType::Null; }
-    bool isNumeric() const;   // Integer, Long, Single, Double, Boolean, Color
+    bool isNumeric() const;  // Integer, Long, Single, Double, Boolean, Color
 
     int16_t toInt16() const;
     int32_t toInt32() const;
@@ -59,7 +59,7 @@ public:
     QString toString() const;
     rt::OleColor toColor() const;
     QFont toFont() const;
-    Ptr<IUnknown> toObject() const;   // null for Empty
+    Ptr<IUnknown> toObject() const;  // null for Empty
 
     // Same type and value.
     friend bool operator==(const Variant& a, const Variant& b);
@@ -78,11 +78,11 @@ private:
     explicit Variant(NullTag t) : v_(t) {}
     explicit Variant(ColorValue c) : v_(c) {}
 
-    std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, QString, Ptr<IUnknown>,
-                 bool, ColorValue, QFont>
+    std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, QString, Ptr<IUnknown>, bool, ColorValue,
+                 QFont>
         v_;
 };
 
-QString varTypeName(VarType type);   // "Integer", "Long", ... for messages
+QString varTypeName(VarType type);  // "Integer", "Long", ... for messages
 
 }  // namespace com

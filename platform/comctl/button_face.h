@@ -14,7 +14,7 @@ struct ButtonFace {
     QString caption;
     QFont font;
     QColor face;
-    QColor text;            // the caption colour of the present state (normal or highlighted)
+    QColor text;  // the caption colour of the present state (normal or highlighted)
     bool highlighted = false;
     bool pressed = false;
     bool enabled = true;

@@ -51,8 +51,8 @@ private:
 // What a shown open dialog asks for (tests read it).
 struct OpenDialogRequest {
     QString title;
-    QString initialFolder;   // the folder the dialog starts in
-    QStringList nameFilters; // as the dialog offers them
+    QString initialFolder;    // the folder the dialog starts in
+    QStringList nameFilters;  // as the dialog offers them
 };
 
 // Tests: open dialogs go to `responder` instead of the screen; it returns the chosen path, or the

@@ -66,8 +66,7 @@ void DirListBox::setPath(const QString& value) {
 }
 
 QString DirListBox::List(int index) const {
-    if (index < 0 || index >= ListCount())
-        rt::raise(rt::ErrInvalidArrayIndex);
+    if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidArrayIndex);
     return subfolders_[index];
 }
 

@@ -34,7 +34,7 @@ public:
 
     // The subfolders of the current folder, as full paths.
     int ListCount() const { return static_cast<int>(subfolders_.size()); }
-    QString List(int index) const;   // error 381 outside 0 .. ListCount - 1
+    QString List(int index) const;  // error 381 outside 0 .. ListCount - 1
     // The highlighted subfolder, or -1 when the current folder or one above it is highlighted.
     int ListIndex() const;
     // Reads the current folder's subfolders again.

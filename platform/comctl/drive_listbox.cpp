@@ -53,7 +53,8 @@ DriveListBox::DriveListBox(forms::Container* container, const forms::Rect& place
     setBackColor(rt::WindowBackground);
     setForeColor(rt::WindowText);
     combo_->setEditable(false);
-    QObject::connect(combo_, qOverload<int>(&QComboBox::activated), [this](int index) { select(index, Drive(), true); });
+    QObject::connect(combo_, qOverload<int>(&QComboBox::activated),
+                     [this](int index) { select(index, Drive(), true); });
     const std::vector<DriveEntry> drives = listDrives();
     fill(drives, indexOfCurrentFolder(drives));
     attachWidget(combo_);
@@ -72,8 +73,7 @@ void DriveListBox::setDrive(const QString& value) {
 }
 
 QString DriveListBox::List(int index) const {
-    if (index < 0 || index >= ListCount())
-        rt::raise(rt::ErrInvalidArrayIndex);
+    if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidArrayIndex);
     return drives_[index].text;
 }
 

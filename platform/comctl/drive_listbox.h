@@ -32,9 +32,9 @@ public:
     void setDrive(const QString& value);
 
     int ListCount() const { return static_cast<int>(drives_.size()); }
-    QString List(int index) const;        // error 381 outside the list
+    QString List(int index) const;  // error 381 outside the list
     int ListIndex() const { return selected_; }
-    void setListIndex(int index);         // error 380 outside 0 .. ListCount - 1
+    void setListIndex(int index);  // error 380 outside 0 .. ListCount - 1
     // Reads the drives again, keeping the selected one if it is still there (else the drive of
     // the current folder, without Change).
     void Refresh();

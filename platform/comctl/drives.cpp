@@ -111,8 +111,7 @@ std::vector<DriveEntry> listDrives() {
     QFile table(mountInfoPath());
     if (table.open(QIODevice::ReadOnly)) {
         while (!table.atEnd()) {
-            const QStringList fields =
-                QString::fromUtf8(table.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList fields = QString::fromUtf8(table.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (fields.size() < 5) continue;
             const auto disk = diskFolderOf(fields[2]);
             if (!disk) continue;
@@ -120,7 +119,7 @@ std::vector<DriveEntry> listDrives() {
             if (!facts.removable && !facts.optical) continue;
             const QString root = QDir::cleanPath(unescapeMountPath(fields[4]));
             if (disksWithMedia.contains(*disk) || mountedRoots.contains(root) || root == QLatin1String("/"))
-                continue;   // a medium mounted twice is one drive
+                continue;  // a medium mounted twice is one drive
             disksWithMedia.insert(*disk);
             mountedRoots.insert(root);
             drives.push_back(makeEntry(root, facts.optical ? DriveKind::Optical : DriveKind::Removable, true));
@@ -129,8 +128,8 @@ std::vector<DriveEntry> listDrives() {
 
     // Removable and optical devices with nothing mounted: drives that are not ready.
     const QDir blockFolder(sysfsRoot() + QStringLiteral("/block"));
-    for (const QFileInfo& info : blockFolder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System,
-                                                           QDir::Name)) {
+    for (const QFileInfo& info :
+         blockFolder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
         const QString disk = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
         if (disksWithMedia.contains(disk)) continue;
         const DiskFacts facts = diskFacts(disk);

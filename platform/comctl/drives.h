@@ -15,8 +15,8 @@ namespace comctl {
 enum class DriveKind { System, Removable, Optical };
 
 struct DriveEntry {
-    QString text;    // as the drive list shows it
-    QString root;    // the mount point; empty when not ready
+    QString text;  // as the drive list shows it
+    QString root;  // the mount point; empty when not ready
     DriveKind kind = DriveKind::System;
     bool ready = false;
     bool operator==(const DriveEntry&) const = default;

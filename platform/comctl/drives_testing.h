@@ -7,8 +7,8 @@
 namespace comctl {
 
 struct DriveSources {
-    QString mountInfo;   // a file in the format of /proc/self/mountinfo
-    QString sysfs;       // a folder laid out as /sys (dev/block/<major:minor>, block/<name>)
+    QString mountInfo;  // a file in the format of /proc/self/mountinfo
+    QString sysfs;      // a folder laid out as /sys (dev/block/<major:minor>, block/<name>)
 };
 
 void setDriveSources(const DriveSources& sources);

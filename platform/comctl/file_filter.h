@@ -9,7 +9,7 @@
 namespace comctl {
 
 struct FilterEntry {
-    QString description;     // as written, blanks kept
+    QString description;  // as written, blanks kept
     QStringList patterns;
 };
 

@@ -17,9 +17,7 @@
 namespace comctl {
 namespace {
 
-bool isWildcard(const QString& name) {
-    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-}
+bool isWildcard(const QString& name) { return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')); }
 
 // The name patterns of a pattern text, matched regardless of case; "*.*" means every file, with
 // or without a dot. A part that is no valid wildcard (an unclosed "[") matches nothing. No
@@ -116,8 +114,7 @@ void FileListBox::setFileName(const QString& value) {
 }
 
 QString FileListBox::List(int index) const {
-    if (index < 0 || index >= ListCount())
-        rt::raise(rt::ErrInvalidArrayIndex);
+    if (index < 0 || index >= ListCount()) rt::raise(rt::ErrInvalidArrayIndex);
     return names_[index];
 }
 
@@ -163,8 +160,6 @@ void FileListBox::userSelected() {
     raiseUserClick();
 }
 
-void FileListBox::raiseUserClick() {
-    forms::dispatchHandler(form(), Click);
-}
+void FileListBox::raiseUserClick() { forms::dispatchHandler(form(), Click); }
 
 }  // namespace comctl

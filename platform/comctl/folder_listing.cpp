@@ -38,7 +38,7 @@ QStringList readFolder(const QString& folder, Wanted wanted, Keep keep) {
     const std::unique_ptr<DIR, DirCloser> dir(opendir(rt::encodeFileName(folder).constData()));
     if (!dir) return names;
     while (const dirent* entry = readdir(dir.get())) {
-        if (entry->d_name[0] == '.') continue;   // hidden, and "." and ".."
+        if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
         if (!hasType(dir.get(), *entry, wanted)) continue;
         QString name = rt::decodeFileName(QByteArray(entry->d_name));
         if (keep(name)) names << std::move(name);

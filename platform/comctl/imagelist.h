@@ -71,7 +71,7 @@ private:
 class ImageList {
 public:
     struct Settings {
-        int imageWidth = 0;    // pixels; 0: taken from the first picture added
+        int imageWidth = 0;  // pixels; 0: taken from the first picture added
         int imageHeight = 0;
         rt::OleColor maskColor = 0xC0C0C0;
         bool useMaskColor = true;

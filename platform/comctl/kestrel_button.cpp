@@ -19,8 +19,7 @@ const QString KeyHoverCaptionColor = QStringLiteral("fcolo");
 const QString KeyEnabled = QStringLiteral("enab");
 
 bool isReadKey(const QString& key) {
-    for (const QString* known :
-         {&KeyCaption, &KeyFont, &KeyFace, &KeyCaptionColor, &KeyHoverCaptionColor, &KeyEnabled})
+    for (const QString* known : {&KeyCaption, &KeyFont, &KeyFace, &KeyCaptionColor, &KeyHoverCaptionColor, &KeyEnabled})
         if (key.compare(*known, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
@@ -105,8 +104,7 @@ void KestrelButton::click() {
 }
 
 bool KestrelButton::hostEvent(QEvent* event) {
-    if (event->type() == QEvent::Leave && pointerInside_)
-        forms::dispatchEvent(form(), [this] { pointerLeft(); });
+    if (event->type() == QEvent::Leave && pointerInside_) forms::dispatchEvent(form(), [this] { pointerLeft(); });
     return CustomControl::hostEvent(event);
 }
 

@@ -33,9 +33,9 @@ public:
     KestrelButton(forms::Container* container, const forms::Rect& place);
 
     // The button's own events, in the order the library declares them: Click first.
-    forms::Event Click;                 // a left press and release on the enabled button
-    forms::MouseEvent MouseOver;        // every pointer move over the button (in twips)
-    forms::Event MouseLeave;            // the pointer left the button
+    forms::Event Click;           // a left press and release on the enabled button
+    forms::MouseEvent MouseOver;  // every pointer move over the button (in twips)
+    forms::Event MouseLeave;      // the pointer left the button
 
     // Reads the stored design values; a value of the wrong kind raises error 13 (type mismatch)
     // and leaves the values read before it in place.

@@ -29,7 +29,7 @@ class ColumnHeader {
 public:
     ColumnHeader(QTreeWidget* view, int column) : view_(view), column_(column) {}
     QString Text() const;
-    double Width() const;   // twips
+    double Width() const;  // twips
 
 private:
     QTreeWidget* view_;

@@ -45,7 +45,7 @@ ProgressBar::ProgressBar(forms::Container* container, const forms::Rect& place, 
 }
 
 void ProgressBar::setValue(double value) {
-    if (!(value >= min_ && value <= max_)) invalidValue();   // NaN fails too
+    if (!(value >= min_ && value <= max_)) invalidValue();  // NaN fails too
     value_ = value;
     showSettings();
 }

@@ -18,7 +18,7 @@ public:
     QString Caption() const;
     void setCaption(const QString& caption);
     int Value() const;
-    void setValue(int value);               // error 380 outside 0..2
+    void setValue(int value);  // error 380 outside 0..2
 
 protected:
     void applyLook() override;

@@ -24,7 +24,7 @@ public:
     ManualClock& operator=(const ManualClock&) = delete;
 
     void advanceTicks(int ticks);
-    void advanceMilliseconds(double ms);   // whole ticks within that time
+    void advanceMilliseconds(double ms);  // whole ticks within that time
 };
 
 }  // namespace forms

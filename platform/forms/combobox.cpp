@@ -13,9 +13,7 @@ ComboBox::ComboBox(Container* container, const Rect& place)
     setBackColor(rt::WindowBackground);
     setForeColor(rt::WindowText);
     combo_->setEditable(false);
-    QObject::connect(combo_, qOverload<int>(&QComboBox::activated), [this](int) {
-        dispatchHandler(form(), Click);
-    });
+    QObject::connect(combo_, qOverload<int>(&QComboBox::activated), [this](int) { dispatchHandler(form(), Click); });
     attachWidget(combo_);
 }
 
@@ -42,8 +40,7 @@ void ComboBox::Clear() {
 int ComboBox::ListCount() const { return combo_->count(); }
 
 QString ComboBox::List(int index) const {
-    if (index < 0 || index >= combo_->count())
-        rt::raise(rt::ErrInvalidArrayIndex);
+    if (index < 0 || index >= combo_->count()) rt::raise(rt::ErrInvalidArrayIndex);
     return combo_->itemText(index);
 }
 
@@ -60,8 +57,6 @@ void ComboBox::setListIndex(int index) {
 
 QString ComboBox::Text() const { return combo_->currentIndex() < 0 ? QString() : combo_->currentText(); }
 
-void ComboBox::applyLook() {
-    WindowedControl::applyLook();
-}
+void ComboBox::applyLook() { WindowedControl::applyLook(); }
 
 }  // namespace forms

@@ -18,10 +18,10 @@ public:
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;
-    QString List(int index) const;          // error 381 outside the list
-    int ListIndex() const;                  // -1 when nothing is selected
-    void setListIndex(int index);           // -1 clears; error 380 outside -1..count-1
-    QString Text() const;                   // the selected item's text
+    QString List(int index) const;  // error 381 outside the list
+    int ListIndex() const;          // -1 when nothing is selected
+    void setListIndex(int index);   // -1 clears; error 380 outside -1..count-1
+    QString Text() const;           // the selected item's text
 
 protected:
     void applyLook() override;

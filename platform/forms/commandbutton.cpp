@@ -82,9 +82,7 @@ CommandButton::CommandButton(Container* container, const Rect& place, const QStr
     : WindowedControl(container, place), button_(new GraphicalButtonWidget(this)), caption_(caption) {
     button_->setText(caption);
     button_->setAutoDefault(false);
-    QObject::connect(button_, &QPushButton::clicked, [this] {
-        dispatchHandler(form(), Click);
-    });
+    QObject::connect(button_, &QPushButton::clicked, [this] { dispatchHandler(form(), Click); });
     attachWidget(button_);
 }
 

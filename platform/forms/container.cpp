@@ -40,14 +40,12 @@ int buttonBits(Qt::MouseButtons buttons) {
 
 Container::~Container() = default;
 
-void Container::adopt(Control* child) {
-    (child->isWindowed() ? windowed_ : lightweight_).push_back(child);
-}
+void Container::adopt(Control* child) { (child->isWindowed() ? windowed_ : lightweight_).push_back(child); }
 
 void Container::forget(Control* child) {
     auto& group = child->isWindowed() ? windowed_ : lightweight_;
     group.erase(std::remove(group.begin(), group.end(), child), group.end());
-    if (captured_ == child) captured_ = nullptr;   // the rest of the drag goes nowhere
+    if (captured_ == child) captured_ = nullptr;  // the rest of the drag goes nowhere
 }
 
 void Container::restack(Control* child, int position) {
@@ -91,8 +89,7 @@ void Container::applyWindowedOrder() const {
 Control* Container::lightweightAt(QPoint clientPixel) const {
     for (Control* control : lightweight_) {
         // A disabled lightweight control lets the pointer through to what lies beneath.
-        if (control->Visible() && control->Enabled() && control->pixelRect().contains(clientPixel))
-            return control;
+        if (control->Visible() && control->Enabled() && control->pixelRect().contains(clientPixel)) return control;
     }
     return nullptr;
 }
@@ -114,9 +111,12 @@ void Container::mouseToTarget(Control* target, int kind, int button, int shift, 
     if (!target) {
         const double x = toUnit(xTwips, unit);
         const double y = toUnit(yTwips, unit);
-        if (kind == Down) ownMouseDown(button, shift, x, y);
-        else if (kind == Move) ownMouseMove(button, shift, x, y);
-        else ownMouseUp(button, shift, x, y);
+        if (kind == Down)
+            ownMouseDown(button, shift, x, y);
+        else if (kind == Move)
+            ownMouseMove(button, shift, x, y);
+        else
+            ownMouseUp(button, shift, x, y);
         return;
     }
     auto* control = static_cast<LightweightControl*>(target);
@@ -147,7 +147,7 @@ void Container::routeMousePress(QMouseEvent* event, bool secondOfDoubleClick) {
     }
     heldButtons_ = event->buttons();
     Control* target = captured_;
-    if (!target && !capturedSelf_) return;   // the pressed control is gone
+    if (!target && !capturedSelf_) return;  // the pressed control is gone
     if (secondOfDoubleClick && button == LeftButton) {
         clickWithheld_ = true;
         return;
@@ -195,7 +195,7 @@ void Container::routeMouseRelease(QMouseEvent* event) {
     const QRegion mask = hostWidget()->mask();
     if (!hostWidget()->rect().contains(local) || (!mask.isEmpty() && !mask.contains(local))) return;
     QWidget* child = hostWidget()->childAt(local);
-    if (child && child != hostWidget() && child->isEnabled()) return;   // a windowed control lies there
+    if (child && child != hostWidget() && child->isEnabled()) return;  // a windowed control lies there
     if (target) {
         dispatchHandler(containerForm(), static_cast<LightweightControl*>(target)->Click);
     } else {
@@ -222,10 +222,10 @@ void Container::updateCursor(Control* target) {
     QWidget* host = hostWidget();
     if (cursor) {
         const QCursor current = host->cursor();
-        const bool same = host->testAttribute(Qt::WA_SetCursor) && current.shape() == cursor->shape() &&
-                          (cursor->shape() != Qt::BitmapCursor ||
-                           (current.pixmap().cacheKey() == cursor->pixmap().cacheKey() &&
-                            current.hotSpot() == cursor->hotSpot()));
+        const bool same =
+            host->testAttribute(Qt::WA_SetCursor) && current.shape() == cursor->shape() &&
+            (cursor->shape() != Qt::BitmapCursor ||
+             (current.pixmap().cacheKey() == cursor->pixmap().cacheKey() && current.hotSpot() == cursor->hotSpot()));
         if (!same) host->setCursor(*cursor);
     } else if (host->testAttribute(Qt::WA_SetCursor)) {
         host->unsetCursor();

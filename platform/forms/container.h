@@ -17,8 +17,8 @@
 #include "forms/units.h"
 
 #include <QPoint>
-#include <QtCore/qnamespace.h>
 #include <QRect>
+#include <QtCore/qnamespace.h>
 #include <optional>
 #include <vector>
 
@@ -106,7 +106,7 @@ private:
     Control* captured_ = nullptr;
     bool capturedSelf_ = false;
     bool capturing_ = false;
-    bool clickWithheld_ = false;   // the held left button is a double click's second press
+    bool clickWithheld_ = false;  // the held left button is a double click's second press
     Qt::MouseButtons heldButtons_;
 };
 

@@ -9,12 +9,11 @@ namespace forms {
 Control::Control(forms::Container* container, const Rect& place, bool windowed)
     : container_(container), windowed_(windowed) {
     container_->adopt(this);
-    Rect twips{fromUnit(place.left, unit()), fromUnit(place.top, unit()),
-               fromUnit(place.width, unit()), fromUnit(place.height, unit())};
+    Rect twips{fromUnit(place.left, unit()), fromUnit(place.top, unit()), fromUnit(place.width, unit()),
+               fromUnit(place.height, unit())};
     if (windowed_) {
         twips = {twipsFromPixels(pixelsFromTwips(twips.left)), twipsFromPixels(pixelsFromTwips(twips.top)),
-                 twipsFromPixels(pixelsFromTwips(twips.width)),
-                 twipsFromPixels(pixelsFromTwips(twips.height))};
+                 twipsFromPixels(pixelsFromTwips(twips.width)), twipsFromPixels(pixelsFromTwips(twips.height))};
     }
     twips_ = twips;
 }
@@ -54,8 +53,7 @@ void Control::setHeight(double value) {
     setPlaceTwips(r);
 }
 
-void Control::Move(double left, double top, std::optional<double> width,
-                   std::optional<double> height) {
+void Control::Move(double left, double top, std::optional<double> width, std::optional<double> height) {
     Rect r = twips_;
     r.left = fromUnit(left, unit());
     r.top = fromUnit(top, unit());
@@ -72,9 +70,7 @@ void Control::setPlaceTwips(const Rect& requested) {
         r = {twipsFromPixels(pixelsFromTwips(r.left)), twipsFromPixels(pixelsFromTwips(r.top)),
              twipsFromPixels(pixelsFromTwips(r.width)), twipsFromPixels(pixelsFromTwips(r.height))};
     }
-    if (r.left == twips_.left && r.top == twips_.top && r.width == twips_.width &&
-        r.height == twips_.height)
-        return;
+    if (r.left == twips_.left && r.top == twips_.top && r.width == twips_.width && r.height == twips_.height) return;
     const QRect oldPixels = pixelRect();
     const bool sizeChanged = r.width != twips_.width || r.height != twips_.height;
     twips_ = r;
@@ -84,8 +80,8 @@ void Control::setPlaceTwips(const Rect& requested) {
 Rect Control::twipsRect() const { return twips_; }
 
 QRect Control::pixelRect() const {
-    return QRect(pixelsFromTwips(twips_.left), pixelsFromTwips(twips_.top),
-                 pixelsFromTwips(twips_.width), pixelsFromTwips(twips_.height));
+    return QRect(pixelsFromTwips(twips_.left), pixelsFromTwips(twips_.top), pixelsFromTwips(twips_.width),
+                 pixelsFromTwips(twips_.height));
 }
 
 void Control::setVisible(bool visible) {
@@ -114,7 +110,7 @@ void Control::setToolTipText(const QString& text) {
 }
 
 void Control::setMousePointer(int code) {
-    cursorFor(code, mouseIcon_);   // refuses codes the platform does not know
+    cursorFor(code, mouseIcon_);  // refuses codes the platform does not know
     pointer_ = code;
     lookChanged();
 }

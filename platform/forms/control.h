@@ -51,8 +51,7 @@ public:
     void setTop(double value);
     void setWidth(double value);
     void setHeight(double value);
-    void Move(double left, double top, std::optional<double> width = {},
-              std::optional<double> height = {});
+    void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
 
     bool Visible() const { return visible_; }
     void setVisible(bool visible);
@@ -67,7 +66,7 @@ public:
     void setToolTipText(const QString& text);
 
     int MousePointer() const { return pointer_; }
-    void setMousePointer(int code);           // error 380 for an unknown code
+    void setMousePointer(int code);  // error 380 for an unknown code
     const CursorPicture& MouseIcon() const { return mouseIcon_; }
     void setMouseIcon(const CursorPicture& picture);
 
@@ -116,7 +115,7 @@ private:
 
     forms::Container* container_;
     bool windowed_;
-    Rect twips_;            // lightweight controls: exact; windowed ones: whole pixels x 15
+    Rect twips_;  // lightweight controls: exact; windowed ones: whole pixels x 15
     int index_ = -1;
     bool visible_ = true;
     bool enabled_ = true;
@@ -125,8 +124,8 @@ private:
     CursorPicture mouseIcon_;
     forms::Font font_;
     QFont qtFont_ = font_.toQFont();
-    rt::OleColor foreColor_ = 0x80000012;   // button text
-    rt::OleColor backColor_ = 0x8000000F;   // button face
+    rt::OleColor foreColor_ = 0x80000012;  // button text
+    rt::OleColor backColor_ = 0x8000000F;  // button face
 };
 
 }  // namespace forms

@@ -52,7 +52,10 @@ public:
         explicit iterator(Inner it) : it_(it) {}
         T& operator*() const { return *it_->second; }
         T* operator->() const { return it_->second.get(); }
-        iterator& operator++() { ++it_; return *this; }
+        iterator& operator++() {
+            ++it_;
+            return *this;
+        }
         bool operator==(const iterator& other) const { return it_ == other.it_; }
         bool operator!=(const iterator& other) const { return it_ != other.it_; }
 

@@ -9,11 +9,12 @@
 namespace forms {
 
 CustomControl::CustomControl(Container* container, const Rect& place)
-    : WindowedControl(container, place), host_(new HostWidget(this, container->hostWidget())),
+    : WindowedControl(container, place),
+      host_(new HostWidget(this, container->hostWidget())),
       lastBackColor_(BackColor()) {
     host_->setFocusPolicy(Qt::StrongFocus);
     constructing_ = true;
-    attachWidget(host_);   // on a shown window this shows the control at once
+    attachWidget(host_);  // on a shown window this shows the control at once
     constructing_ = false;
     resizeImage(pixelRect().size());
 }
@@ -56,7 +57,8 @@ bool CustomControl::hostEvent(QEvent* event) {
         // before its own class can answer: its Show step waits until the event loop is back
         // (and is dropped with the control if it goes first).
         if (constructing_)
-            QMetaObject::invokeMethod(host_, [this] { dispatchEvent(form(), [this] { shown(); }); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                host_, [this] { dispatchEvent(form(), [this] { shown(); }); }, Qt::QueuedConnection);
         else
             dispatchEvent(form(), [this] { shown(); });
     }

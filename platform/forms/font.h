@@ -14,7 +14,7 @@ struct Font {
     double size = 8.25;
     bool bold = false;
     bool italic = false;
-    int weight = 0;           // 100..900; 0 means 400, or 700 when bold
+    int weight = 0;  // 100..900; 0 means 400, or 700 when bold
     bool underline = false;
     bool strikethrough = false;
 

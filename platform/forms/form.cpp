@@ -66,8 +66,8 @@ void Form::placeForFirstShow() {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         const QSize outer = outerPixels();
-        outerPos_ = QPoint(area.x() + (area.width() - outer.width()) / 2,
-                           area.y() + (area.height() - outer.height()) / 2);
+        outerPos_ =
+            QPoint(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
         widget_->move(outerPos_);
     }
 }
@@ -241,8 +241,7 @@ double Form::Width() const { return twipsFromPixels(outerPixels().width()); }
 double Form::Height() const { return twipsFromPixels(outerPixels().height()); }
 
 void Form::requireSizable() const {
-    if (windowState_ != StateNormal)
-        rt::raise(rt::ErrCantSizeMinimized);
+    if (windowState_ != StateNormal) rt::raise(rt::ErrCantSizeMinimized);
 }
 
 void Form::setLeft(double twips) { Move(twips, Top()); }
@@ -289,12 +288,8 @@ void Form::applyClientSize(QSize client, bool raiseResize) {
 
 bool Form::hostEvent(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Close:
-        closeRequested(event);
-        return true;
-    case QEvent::WindowStateChange:
-        stateChangedByDesktop();
-        return false;
+    case QEvent::Close: closeRequested(event); return true;
+    case QEvent::WindowStateChange: stateChangedByDesktop(); return false;
     case QEvent::Move:
         if (widget_->isVisible()) outerPos_ = widget_->pos();
         return false;
@@ -313,7 +308,7 @@ bool Form::hostEvent(QEvent* event) {
 }
 
 void Form::closeRequested(QEvent* event) {
-    event->ignore();   // the window goes only through Unload
+    event->ignore();  // the window goes only through Unload
     if (!closeCommand_) return;
     dispatchEvent(this, [this] { forms::Unload(*this, UnloadFromControlMenu); });
 }
@@ -323,7 +318,7 @@ void Form::stateChangedByDesktop() {
     const int state = qt.testFlag(Qt::WindowMinimized)   ? StateMinimized
                       : qt.testFlag(Qt::WindowMaximized) ? StateMaximized
                                                          : StateNormal;
-    if (state == windowState_) return;   // set by code, which raised Resize itself
+    if (state == windowState_) return;  // set by code, which raised Resize itself
     windowState_ = state;
     dispatchHandler(this, Resize);
 }
@@ -346,9 +341,7 @@ void Form::ownMouseUp(int button, int shift, double x, double y) {
     dispatchHandler(this, MouseUp, button, shift, x, y);
 }
 
-void Form::ownClick() {
-    dispatchHandler(this, Click);
-}
+void Form::ownClick() { dispatchHandler(this, Click); }
 
 void Form::paintHost(QPainter& painter, const QRect& exposed) {
     if (Paint && !AutoRedraw()) {

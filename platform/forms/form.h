@@ -50,17 +50,17 @@ public:
 
     // Events.
     Event Load;
-    CancelEvent Unload;               // Cancel := non-zero keeps the window loaded
+    CancelEvent Unload;  // Cancel := non-zero keeps the window loaded
     QueryUnloadEvent QueryUnload;
-    Event Resize;                     // every size or state change, at once, also while hidden
+    Event Resize;  // every size or state change, at once, also while hidden
     Event Paint;
-    Event Click;                      // left press and release on the bare client area
+    Event Click;  // left press and release on the bare client area
     MouseEvent MouseDown;
     MouseEvent MouseMove;
     MouseEvent MouseUp;
-    KeyEvent KeyDown;                 // with KeyPreview before the focused control's
+    KeyEvent KeyDown;  // with KeyPreview before the focused control's
     KeyEvent KeyUp;
-    KeyPressEvent KeyPress;           // character keys only
+    KeyPressEvent KeyPress;  // character keys only
 
     // Showing and hiding (modeless). Show loads nothing by itself: the window exists already.
     void Show();
@@ -81,7 +81,7 @@ public:
     void setPicture(const forms::Picture& picture);
 
     rt::OleColor BackColor() const { return backColor_; }
-    void setBackColor(rt::OleColor color);    // clears the drawing, as a back colour change does
+    void setBackColor(rt::OleColor color);  // clears the drawing, as a back colour change does
     rt::OleColor ForeColor() const { return foreColor_; }
     void setForeColor(rt::OleColor color) { foreColor_ = color; }
     const forms::Font& Font() const { return font_; }
@@ -121,8 +121,7 @@ public:
     void setTop(double twips);
     void setWidth(double twips);
     void setHeight(double twips);
-    void Move(double left, double top, std::optional<double> width = {},
-              std::optional<double> height = {});
+    void Move(double left, double top, std::optional<double> width = {}, std::optional<double> height = {});
     // The client area's size in twips (how window descriptions give it).
     void setClientSize(double widthTwips, double heightTwips);
     QSize clientPixels() const { return client_; }
@@ -179,7 +178,7 @@ private:
     HostWidget* widget_;
     QString caption_;
     forms::Picture icon_;
-    bool iconPending_ = false;       // icon_ not yet handed to the desktop (set while hidden)
+    bool iconPending_ = false;  // icon_ not yet handed to the desktop (set while hidden)
     rt::OleColor backColor_ = 0x8000000F;
     rt::OleColor foreColor_ = 0x80000012;
     forms::Font font_;
@@ -193,8 +192,8 @@ private:
     bool keyPreview_ = false;
     int pointer_ = PointerDefault;
     CursorPicture mouseIcon_;
-    QPoint outerPos_{0, 0};          // pixels
-    QSize client_{312, 213};         // pixels: the size of a new window's client area
+    QPoint outerPos_{0, 0};   // pixels
+    QSize client_{312, 213};  // pixels: the size of a new window's client area
     bool shownOnce_ = false;
 
     // Life cycle (registry.cpp).

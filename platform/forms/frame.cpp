@@ -10,8 +10,7 @@
 namespace forms {
 
 Frame::Frame(Container* container, const Rect& place, const QString& caption)
-    : WindowedControl(container, place), host_(new HostWidget(this, container->hostWidget())),
-      caption_(caption) {
+    : WindowedControl(container, place), host_(new HostWidget(this, container->hostWidget())), caption_(caption) {
     attachWidget(host_);
 }
 
@@ -34,8 +33,8 @@ void Frame::setBorderStyle(int style) {
 }
 
 void Frame::enabledChanged() {
-    WindowedControl::enabledChanged();   // Qt greys and blocks the windowed contents
-    host_->update();                     // the caption and the labels grey too
+    WindowedControl::enabledChanged();  // Qt greys and blocks the windowed contents
+    host_->update();                    // the caption and the labels grey too
 }
 
 // An etched rectangle whose top runs through the middle of the caption's line.
@@ -75,9 +74,7 @@ void Frame::ownMouseUp(int button, int shift, double x, double y) {
     dispatchHandler(form(), MouseUp, button, shift, x, y);
 }
 
-void Frame::ownClick() {
-    dispatchHandler(form(), Click);
-}
+void Frame::ownClick() { dispatchHandler(form(), Click); }
 
 std::optional<QCursor> Frame::ownCursor() const { return cursor(); }
 QString Frame::ownToolTip() const { return ToolTipText(); }

@@ -9,7 +9,7 @@
 namespace forms {
 
 HostWidget::HostWidget(Container* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
-    setMouseTracking(true);   // lightweight children see the pointer move without a button
+    setMouseTracking(true);  // lightweight children see the pointer move without a button
 }
 
 bool HostWidget::event(QEvent* event) {

@@ -53,7 +53,7 @@ bool KeyRouter::routeKey(QWidget* receiver, QKeyEvent* event) {
     WindowedControl* control = WindowedControl::owning(receiver);
     const bool windowFirst = form->KeyPreview() || !control;
     const bool press = event->type() == QEvent::KeyPress;
-    if (!press && event->isAutoRepeat()) return false;   // KeyUp once, when the key comes up
+    if (!press && event->isAutoRepeat()) return false;  // KeyUp once, when the key comes up
 
     int keyCode = virtualKeyCode(event->key(), event->modifiers());
     const int shift = shiftState(event->modifiers());
@@ -63,8 +63,8 @@ bool KeyRouter::routeKey(QWidget* receiver, QKeyEvent* event) {
             dispatchHandler(form, press ? form->KeyDown : form->KeyUp, keyCode, shift);
         }
         if (keyCode != 0 && control) {
-            dispatchEvent(form, [&] { press ? control->handleKeyDown(keyCode, shift)
-                                            : control->handleKeyUp(keyCode, shift); });
+            dispatchEvent(
+                form, [&] { press ? control->handleKeyDown(keyCode, shift) : control->handleKeyUp(keyCode, shift); });
         }
         stopped = keyCode == 0;
     }

@@ -20,7 +20,7 @@ private:
     bool routeKey(QWidget* receiver, QKeyEvent* event);
     void routeFocus(QWidget* receiver, bool in);
 
-    std::vector<QEvent*> delivering_;   // keys already raised, on their way to the widget
+    std::vector<QEvent*> delivering_;  // keys already raised, on their way to the widget
 };
 
 }  // namespace forms

@@ -3,9 +3,9 @@
 #include "forms/dispatch.h"
 #include "runtime/errors.h"
 
-#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 
 namespace forms {
@@ -38,8 +38,7 @@ Label::Label(Container* container, const Rect& place) : LightweightControl(conta
 
 int Label::textFlags() const {
     int flags = Qt::AlignTop | Qt::TextWordWrap;
-    flags |= alignment_ == AlignRight ? Qt::AlignRight : alignment_ == AlignCenter ? Qt::AlignHCenter
-                                                                                    : Qt::AlignLeft;
+    flags |= alignment_ == AlignRight ? Qt::AlignRight : alignment_ == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= useMnemonic_ ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
     return flags;
 }
@@ -114,9 +113,11 @@ void Label::fitToText() {
         for (const QString& line : lines)
             widest = std::max({widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
         // Lines laid out one under the other take a little more than the font's height each.
-        const int tall = lines.size() == 1 ? metrics.height()
-                                           : metrics.boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4),
-                                                                  flags & ~Qt::TextWordWrap, shown).height();
+        const int tall =
+            lines.size() == 1
+                ? metrics.height()
+                : metrics.boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), flags & ~Qt::TextWordWrap, shown)
+                      .height();
         bounds = QRect(0, 0, widest, tall);
     }
     const int lineHeight = metrics.height();
@@ -154,8 +155,8 @@ void Label::drawCaption(QPainter& painter, const QRect& area) const {
         painter.drawText(area, wraps ? textFlags() : (textFlags() & ~Qt::TextWordWrap), withLineBreaks(caption_));
         return;
     }
-    const QString key = caption_ + QChar(0) + qtFont().key() + QChar(0) + QString::number(area.width()) +
-                        QChar(0) + QString::number(alignment_) + QChar(wraps ? '1' : '0');
+    const QString key = caption_ + QChar(0) + qtFont().key() + QChar(0) + QString::number(area.width()) + QChar(0) +
+                        QString::number(alignment_) + QChar(wraps ? '1' : '0');
     if (key != laidOutKey_) {
         laidOutKey_ = key;
         laidOut_ = QStaticText(withLineBreaks(caption_));

@@ -14,7 +14,7 @@ class Label : public LightweightControl {
 public:
     Label(Container* container, const Rect& place);
 
-    Event Change;   // the caption's text really changed
+    Event Change;  // the caption's text really changed
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);

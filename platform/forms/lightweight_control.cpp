@@ -4,8 +4,7 @@
 
 namespace forms {
 
-LightweightControl::LightweightControl(Container* container, const Rect& place)
-    : Control(container, place, false) {
+LightweightControl::LightweightControl(Container* container, const Rect& place) : Control(container, place, false) {
     repaintArea(pixelRect());
 }
 

@@ -11,7 +11,7 @@ namespace forms {
 class LightweightControl : public Control {
 public:
     Event Click;
-    MouseEvent MouseDown;   // X, Y relative to the control, in its container's unit
+    MouseEvent MouseDown;  // X, Y relative to the control, in its container's unit
     MouseEvent MouseMove;
     MouseEvent MouseUp;
 

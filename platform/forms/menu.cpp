@@ -47,7 +47,8 @@ Menu::Menu(Menu* parent, const QString& caption) : form_(parent->form_), parent_
 }
 
 Menu::~Menu() {
-    if (parent_) parent_->items_.erase(std::remove(parent_->items_.begin(), parent_->items_.end(), this), parent_->items_.end());
+    if (parent_)
+        parent_->items_.erase(std::remove(parent_->items_.begin(), parent_->items_.end(), this), parent_->items_.end());
     for (Menu* item : items_) item->parent_ = nullptr;
 }
 

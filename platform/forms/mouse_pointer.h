@@ -8,7 +8,7 @@
 namespace forms {
 
 enum MousePointerCode {
-    PointerDefault = 0,        // the container's pointer (a window's default is the arrow)
+    PointerDefault = 0,  // the container's pointer (a window's default is the arrow)
     PointerArrow = 1,
     PointerCross = 2,
     PointerIBeam = 3,
@@ -24,7 +24,7 @@ enum MousePointerCode {
     PointerArrowHourglass = 13,
     PointerArrowQuestion = 14,
     PointerSizeAll = 15,
-    PointerCustom = 99,        // the control's cursor picture (MouseIcon)
+    PointerCustom = 99,  // the control's cursor picture (MouseIcon)
 };
 
 // The cursor a pointer code shows; nothing for PointerDefault (and for PointerCustom without a

@@ -27,8 +27,7 @@ std::optional<QPoint> curHotSpot(const QString& path) {
     const QByteArray head = file.read(22);
     if (head.size() < 22) return std::nullopt;
     const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
-    if (qFromLittleEndian<quint16>(bytes) != 0 || qFromLittleEndian<quint16>(bytes + 2) != 2)
-        return std::nullopt;
+    if (qFromLittleEndian<quint16>(bytes) != 0 || qFromLittleEndian<quint16>(bytes + 2) != 2) return std::nullopt;
     return QPoint(qFromLittleEndian<quint16>(bytes + 10), qFromLittleEndian<quint16>(bytes + 12));
 }
 

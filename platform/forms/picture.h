@@ -13,7 +13,7 @@ namespace forms {
 class Picture {
 public:
     Picture() = default;
-    Picture(const QPixmap& pixmap) : pixmap_(pixmap) {}   // NOLINT: pictures come from Qt freely
+    Picture(const QPixmap& pixmap) : pixmap_(pixmap) {}                   // NOLINT: pictures come from Qt freely
     Picture(const QImage& image) : pixmap_(QPixmap::fromImage(image)) {}  // NOLINT
 
     bool isNull() const { return pixmap_.isNull(); }

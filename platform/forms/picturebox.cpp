@@ -11,10 +11,11 @@ namespace forms {
 namespace {
 // The fixed single border: a sunken edge two pixels deep.
 constexpr int BorderPixels = 2;
-}
+}  // namespace
 
 PictureBox::PictureBox(Container* container, const Rect& place)
-    : WindowedControl(container, place), host_(new HostWidget(this, container->hostWidget())),
+    : WindowedControl(container, place),
+      host_(new HostWidget(this, container->hostWidget())),
       lastBackColor_(BackColor()) {
     host_->setFocusPolicy(Qt::StrongFocus);
     attachWidget(host_);
@@ -27,9 +28,7 @@ PictureBox::~PictureBox() { host_->detach(); }
 QWidget* PictureBox::hostWidget() const { return host_; }
 forms::Form* PictureBox::containerForm() { return form(); }
 
-QPoint PictureBox::clientOffset() const {
-    return borderStyle_ == 1 ? QPoint(BorderPixels, BorderPixels) : QPoint();
-}
+QPoint PictureBox::clientOffset() const { return borderStyle_ == 1 ? QPoint(BorderPixels, BorderPixels) : QPoint(); }
 
 QSize PictureBox::clientSize() const {
     const int border = borderStyle_ == 1 ? 2 * BorderPixels : 0;
@@ -92,9 +91,7 @@ void PictureBox::ownMouseUp(int button, int shift, double x, double y) {
     dispatchHandler(form(), MouseUp, button, shift, x, y);
 }
 
-void PictureBox::ownClick() {
-    dispatchHandler(form(), Click);
-}
+void PictureBox::ownClick() { dispatchHandler(form(), Click); }
 
 std::optional<QCursor> PictureBox::ownCursor() const { return cursor(); }
 QString PictureBox::ownToolTip() const { return ToolTipText(); }

@@ -16,7 +16,7 @@ public:
     Event Click;
     Event Resize;
     Event Paint;
-    MouseEvent MouseDown;   // X, Y in the picture box's own ScaleMode
+    MouseEvent MouseDown;  // X, Y in the picture box's own ScaleMode
     MouseEvent MouseMove;
     MouseEvent MouseUp;
 

@@ -72,7 +72,7 @@ bool FormRegistry::unload(Form& form, int unloadMode) {
 // is back: the widget whose event started the Unload may still be on the stack.
 void FormRegistry::scheduleDestruction(Form* form) {
     form->destroyPending_ = true;
-    if (form->handlerDepth_ > 0) return;   // handlersDone() comes back here
+    if (form->handlerDepth_ > 0) return;  // handlersDone() comes back here
     auto& queue = destructionQueue();
     if (std::find(queue.begin(), queue.end(), form) != queue.end()) return;
     queue.push_back(form);
@@ -81,7 +81,7 @@ void FormRegistry::scheduleDestruction(Form* form) {
         const auto it = std::find(pending.begin(), pending.end(), form);
         if (it == pending.end()) return;
         pending.erase(it);
-        if (form->handlerDepth_ > 0) return;   // a handler runs again; it reschedules on return
+        if (form->handlerDepth_ > 0) return;  // a handler runs again; it reschedules on return
         delete form;
     });
 }
@@ -98,7 +98,7 @@ void FormRegistry::destroyAll() {
         if (form->slot_ && *form->slot_ == form) *form->slot_ = nullptr;
         form->widget()->hide();
         if (form->handlerDepth_ > 0) {
-            form->destroyPending_ = true;   // destroyed when its handlers return
+            form->destroyPending_ = true;  // destroyed when its handlers return
             continue;
         }
         delete form;
@@ -126,9 +126,7 @@ int runProgram(const std::function<void()>& start) {
     return code;
 }
 
-void setLastWindowUnloadedHandler(std::function<void()> handler) {
-    lastWindowHandler() = std::move(handler);
-}
+void setLastWindowUnloadedHandler(std::function<void()> handler) { lastWindowHandler() = std::move(handler); }
 
 void destroyAllWindows() { FormRegistry::destroyAll(); }
 

@@ -99,9 +99,7 @@ int32_t Surface::Point(double x, double y) const {
     return static_cast<int32_t>(rt::fromQColor(QColor(image_.pixel(p))));
 }
 
-void Surface::Line(double x1, double y1, double x2, double y2) {
-    Line(x1, y1, x2, y2, surfaceForeColor());
-}
+void Surface::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, surfaceForeColor()); }
 
 void Surface::Line(double x1, double y1, double x2, double y2, rt::OleColor color) {
     const QPoint from = toPixel(x1, y1);
@@ -120,9 +118,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, rt::OleColor colo
 
 void Surface::LineTo(double x2, double y2) { Line(currentX_, currentY_, x2, y2); }
 
-void Surface::LineTo(double x2, double y2, rt::OleColor color) {
-    Line(currentX_, currentY_, x2, y2, color);
-}
+void Surface::LineTo(double x2, double y2, rt::OleColor color) { Line(currentX_, currentY_, x2, y2, color); }
 
 void Surface::Box(double x1, double y1, double x2, double y2, rt::OleColor color, bool filled) {
     const QRect box = QRect(toPixel(x1, y1), toPixel(x2, y2)).normalized();
@@ -180,8 +176,7 @@ void Surface::drawWith(const std::function<void(QPainter&)>& draw) {
     changed(image_.rect());
 }
 
-void Surface::paintSurface(QPainter& painter, const QRect& exposed,
-                           const std::function<void(QPainter&)>& extra) const {
+void Surface::paintSurface(QPainter& painter, const QRect& exposed, const std::function<void(QPainter&)>& extra) const {
     painter.save();
     painter.translate(clientOffset());
     const QRect clientExposed = exposed.translated(-clientOffset());

@@ -23,15 +23,15 @@ namespace forms {
 class Surface : public Container {
 public:
     int ScaleMode() const { return scaleMode_; }
-    void setScaleMode(int unit);          // ScaleTwips or ScalePixels; error 380 otherwise
-    double ScaleWidth() const;            // client area in the own unit
+    void setScaleMode(int unit);  // ScaleTwips or ScalePixels; error 380 otherwise
+    double ScaleWidth() const;    // client area in the own unit
     double ScaleHeight() const;
 
     bool AutoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
 
     int DrawWidth() const { return drawWidth_; }
-    void setDrawWidth(int pixels);        // at least 1; error 380 below
+    void setDrawWidth(int pixels);  // at least 1; error 380 below
     double CurrentX() const { return currentX_; }
     double CurrentY() const { return currentY_; }
     void setCurrentX(double x) { currentX_ = x; }
@@ -82,8 +82,7 @@ protected:
     // again, for as long as the window is open).
     void raisePaint(Form* owner, const std::function<void()>& handler);
     // Paints image and lightweight children; `extra` runs in between (a custom control's look).
-    void paintSurface(QPainter& painter, const QRect& exposed,
-                      const std::function<void(QPainter&)>& extra = {}) const;
+    void paintSurface(QPainter& painter, const QRect& exposed, const std::function<void(QPainter&)>& extra = {}) const;
 
 private:
     QPoint toPixel(double x, double y) const;

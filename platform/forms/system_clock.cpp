@@ -76,7 +76,7 @@ void SystemClock::fireDue(int64_t tick) {
         auto found = timers_.find(id);
         if (found == timers_.end()) continue;
         TimerControl* timer = found->second;
-        if (!timer->enabled_ || timer->running_) continue;   // switched off, or still busy
+        if (!timer->enabled_ || timer->running_) continue;  // switched off, or still busy
         timer->running_ = true;
         dispatchHandler(timer->form_, timer->Timer);
         found = timers_.find(id);

@@ -31,11 +31,11 @@ private:
 
     QTimer timer_;
     QElapsedTimer elapsed_;
-    int64_t originNs_ = 0;     // real time of tick 0 before the elapsed timer's start
+    int64_t originNs_ = 0;  // real time of tick 0 before the elapsed timer's start
     int64_t manualTick_ = 0;
     bool manual_ = false;
     uint64_t nextId_ = 1;
-    std::map<uint64_t, TimerControl*> timers_;   // by creation: the order they fire in
+    std::map<uint64_t, TimerControl*> timers_;  // by creation: the order they fire in
 };
 
 }  // namespace forms

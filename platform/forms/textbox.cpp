@@ -17,9 +17,7 @@ TextBox::TextBox(Container* container, const Rect& place, const QString& text)
     edit_->setMaxLength(Unlimited);
     edit_->setText(text);
     // Typing, pasting and deleting by the user: Change from the event loop.
-    QObject::connect(edit_, &QLineEdit::textEdited, [this] {
-        dispatchHandler(form(), Change);
-    });
+    QObject::connect(edit_, &QLineEdit::textEdited, [this] { dispatchHandler(form(), Change); });
     attachWidget(edit_);
 }
 
@@ -62,7 +60,9 @@ void TextBox::setLocked(bool on) {
 void TextBox::applyLook() {
     WindowedControl::applyLook();
     if (!edit_) return;
-    const Qt::Alignment horizontal = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment horizontal = alignment_ == 1   ? Qt::AlignRight
+                                     : alignment_ == 2 ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
     edit_->setAlignment(horizontal | Qt::AlignVCenter);
     edit_->setFrame(borderStyle_ == 1);
     // Without a frame the text sits at the box's edge, as on the platform.

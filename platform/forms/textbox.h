@@ -16,11 +16,11 @@ public:
     QString Text() const;
     void setText(const QString& text);
     int MaxLength() const { return maxLength_; }
-    void setMaxLength(int length);       // 0 = no limit; cuts the present text
+    void setMaxLength(int length);  // 0 = no limit; cuts the present text
     int Alignment() const { return alignment_; }
-    void setAlignment(int alignment);    // AlignLeft, AlignRight, AlignCenter
+    void setAlignment(int alignment);  // AlignLeft, AlignRight, AlignCenter
     int BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(int style);      // 0 none, 1 fixed single
+    void setBorderStyle(int style);  // 0 none, 1 fixed single
     bool Locked() const { return locked_; }
     void setLocked(bool on);
 

@@ -24,9 +24,9 @@ public:
     Event Timer;
 
     int Interval() const { return interval_; }
-    void setInterval(int milliseconds);   // restarts the count; error 380 when negative
+    void setInterval(int milliseconds);  // restarts the count; error 380 when negative
     bool Enabled() const { return enabled_; }
-    void setEnabled(bool enabled);        // switching on restarts the count
+    void setEnabled(bool enabled);  // switching on restarts the count
     int Index() const { return index_; }
     void setIndex(int index) { index_ = index; }
     Form* form() const { return form_; }

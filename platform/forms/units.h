@@ -25,11 +25,7 @@ inline int pixelsFromTwips(double twips) { return rt::twipsToPixels(twips); }
 inline double twipsFromPixels(double pixels) { return rt::pixelsToTwips(pixels); }
 
 // Converts between twips and a container's unit.
-inline double toUnit(double twips, int unit) {
-    return unit == ScalePixels ? twips / rt::TwipsPerPixel : twips;
-}
-inline double fromUnit(double value, int unit) {
-    return unit == ScalePixels ? value * rt::TwipsPerPixel : value;
-}
+inline double toUnit(double twips, int unit) { return unit == ScalePixels ? twips / rt::TwipsPerPixel : twips; }
+inline double fromUnit(double value, int unit) { return unit == ScalePixels ? value * rt::TwipsPerPixel : value; }
 
 }  // namespace forms

@@ -4,9 +4,9 @@
 #include "forms/dispatch.h"
 
 #include <QPalette>
-#include <algorithm>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace forms {
 namespace {
@@ -121,20 +121,12 @@ void WindowedControl::enabledChanged() {
     if (widget_) widget_->setEnabled(Enabled());
 }
 
-void WindowedControl::handleKeyDown(int& keyCode, int shift) {
-    callHandler(KeyDown, keyCode, shift);
-}
+void WindowedControl::handleKeyDown(int& keyCode, int shift) { callHandler(KeyDown, keyCode, shift); }
 
-void WindowedControl::handleKeyUp(int& keyCode, int shift) {
-    callHandler(KeyUp, keyCode, shift);
-}
+void WindowedControl::handleKeyUp(int& keyCode, int shift) { callHandler(KeyUp, keyCode, shift); }
 
-void WindowedControl::handleKeyPress(int& keyAscii) {
-    callHandler(KeyPress, keyAscii);
-}
+void WindowedControl::handleKeyPress(int& keyAscii) { callHandler(KeyPress, keyAscii); }
 
-void WindowedControl::handleFocus(bool in) {
-    callHandler(in ? GotFocus : LostFocus);
-}
+void WindowedControl::handleFocus(bool in) { callHandler(in ? GotFocus : LostFocus); }
 
 }  // namespace forms

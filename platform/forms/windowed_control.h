@@ -19,7 +19,7 @@ public:
 
     Event GotFocus;
     Event LostFocus;
-    KeyEvent KeyDown;          // after the window's, when it previews keys
+    KeyEvent KeyDown;  // after the window's, when it previews keys
     KeyEvent KeyUp;
     KeyPressEvent KeyPress;
 
@@ -64,7 +64,7 @@ private:
     QPointer<QWidget> widget_;
     int tabIndex_;
     bool tabStop_ = true;
-    bool tabFocusTaken_ = false;   // TabStop False took the Tab key's focus from the widget
+    bool tabFocusTaken_ = false;  // TabStop False took the Tab key's focus from the widget
 };
 
 }  // namespace forms

@@ -16,7 +16,7 @@ public:
 
     void setMovie(QMovie* movie);  // nullptr: back colour only
     void setBackColor(const QColor& color);
-    QSize pictureSize() const;     // empty without a picture
+    QSize pictureSize() const;  // empty without a picture
 
     QSize sizeHint() const override;
 

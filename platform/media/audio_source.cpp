@@ -63,7 +63,7 @@ void AudioSource::tryCandidate(const Candidate& candidate) {
     current_ = candidate;
     sniffed_ = false;
     if (candidate.address.playlist != PlaylistKind::None) {
-        if (engine_) engine_->unload();   // what played before stops while the list is read
+        if (engine_) engine_->unload();  // what played before stops while the list is read
         stage_ = Stage::Resolving;
         resolver_.start(candidate.address, PlaylistResolver::Mode::ByName);
         return;
@@ -102,7 +102,6 @@ void AudioSource::onEntriesRead(const QList<MediaAddress>& entries) {
     }
     tryNextCandidate();
 }
-
 
 // The deadline is over once sound comes (or the load is ready, when opened paused), or once the
 // load is over by itself.

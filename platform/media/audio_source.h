@@ -77,7 +77,7 @@ private:
     MpvEngine* engine_ = nullptr;
     PlaylistResolver resolver_;
     Candidate current_;
-    std::deque<Candidate> untried_;   // further entries, in order
+    std::deque<Candidate> untried_;  // further entries, in order
     QTimer deadline_;
     Stage stage_ = Stage::Closed;
     bool paused_ = false;

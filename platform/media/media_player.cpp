@@ -99,32 +99,22 @@ bool MediaPlayer::soundLoaded() const {
 int MediaPlayer::soundState() const {
     switch (audio_.stage()) {
     case AudioSource::Stage::Closed:
-    case AudioSource::Stage::Failed:
-        return mpClosed;
-    case AudioSource::Stage::Resolving:
-        return mpWaiting;
-    case AudioSource::Stage::Opened:
-        break;
+    case AudioSource::Stage::Failed: return mpClosed;
+    case AudioSource::Stage::Resolving: return mpWaiting;
+    case AudioSource::Stage::Opened: break;
     }
     const EngineState& engine = audio_.engineState();
     switch (engine.phase) {
     case LoadPhase::Empty:
-    case LoadPhase::Failed:
-        return mpClosed;
-    case LoadPhase::Opening:
-        return mpWaiting;
-    case LoadPhase::Ended:
-        return mpStopped;
-    case LoadPhase::Loaded:
-        break;
+    case LoadPhase::Failed: return mpClosed;
+    case LoadPhase::Opening: return mpWaiting;
+    case LoadPhase::Ended: return mpStopped;
+    case LoadPhase::Loaded: break;
     }
     switch (intent_) {
-    case Intent::Stopped:
-        return mpStopped;
-    case Intent::Paused:
-        return mpPaused;
-    case Intent::Playing:
-        break;
+    case Intent::Stopped: return mpStopped;
+    case Intent::Paused: return mpPaused;
+    case Intent::Playing: break;
     }
     if (engine.eofReached) return mpStopped;
     return engine.pausedForCache ? mpWaiting : mpPlaying;
@@ -132,28 +122,25 @@ int MediaPlayer::soundState() const {
 
 int MediaPlayer::PlayState() const {
     switch (content_) {
-    case Content::None:
-        return mpClosed;
+    case Content::None: return mpClosed;
     case Content::Picture:
         switch (movie_->state()) {
-        case QMovie::Running:
-            return mpPlaying;
-        case QMovie::Paused:
-            return mpPaused;
-        case QMovie::NotRunning:
-            return mpStopped;
+        case QMovie::Running: return mpPlaying;
+        case QMovie::Paused: return mpPaused;
+        case QMovie::NotRunning: return mpStopped;
         }
         return mpStopped;
-    case Content::Sound:
-        return soundState();
+    case Content::Sound: return soundState();
     }
     return mpClosed;
 }
 
 void MediaPlayer::Play() {
     if (content_ == Content::Picture) {
-        if (movie_->state() == QMovie::NotRunning) movie_->start();
-        else if (movie_->state() == QMovie::Paused) movie_->setPaused(false);
+        if (movie_->state() == QMovie::NotRunning)
+            movie_->start();
+        else if (movie_->state() == QMovie::Paused)
+            movie_->setPaused(false);
         return;
     }
     if (content_ != Content::Sound || PlayState() == mpClosed) return;

@@ -60,12 +60,12 @@ public:
     void Stop();
 
     int PlayState() const;
-    double CurrentPosition() const;             // seconds
-    void setCurrentPosition(double seconds);    // seeks, within the file
-    double Duration() const;                    // seconds; 0 without a sound file
+    double CurrentPosition() const;           // seconds
+    void setCurrentPosition(double seconds);  // seeks, within the file
+    double Duration() const;                  // seconds; 0 without a sound file
 
     int Volume() const { return volume_; }
-    void setVolume(int hundredthsOfDecibel);    // clamped to -10000..0
+    void setVolume(int hundredthsOfDecibel);  // clamped to -10000..0
     bool Mute() const;
     void setMute(bool mute);
     bool AutoStart() const { return autoStart_; }
@@ -103,7 +103,7 @@ private:
     MediaAddress soundAddress_;
     Content content_ = Content::None;
     Intent intent_ = Intent::Stopped;
-    std::unique_ptr<QMovie> movie_;   // the animated picture, while one is shown
+    std::unique_ptr<QMovie> movie_;  // the animated picture, while one is shown
     QPointer<AnimationView> view_;
 
     QString fileName_;

@@ -75,7 +75,7 @@ MpvEngine::MpvEngine(const EngineSettings& settings, QObject* parent) : QObject(
     mpv_set_option(handle, "mute", MPV_FORMAT_FLAG, &mute);
     mpv_set_option(handle, "speed", MPV_FORMAT_DOUBLE, &speed);
     if (mpv_initialize(handle) < 0) {
-        mpv_terminate_destroy(handle);   // nothing runs yet: quick
+        mpv_terminate_destroy(handle);  // nothing runs yet: quick
         return;
     }
     for (const Observation& o : Observations) mpv_observe_property(handle, o.id, o.name, o.format);
@@ -244,9 +244,7 @@ void MpvEngine::fail(int error) {
 
 void MpvEngine::handle(const mpv_event& event) {
     switch (event.event_id) {
-    case MPV_EVENT_COMMAND_REPLY:
-        onCommandReply(event);
-        break;
+    case MPV_EVENT_COMMAND_REPLY: onCommandReply(event); break;
     case MPV_EVENT_GET_PROPERTY_REPLY:
         if (replyKind(event.reply_userdata) == ReplyDuration && replySerial(event.reply_userdata) == loadSerial_) {
             durationPending_ = false;
@@ -275,14 +273,9 @@ void MpvEngine::handle(const mpv_event& event) {
             dirty_ = true;
         }
         break;
-    case MPV_EVENT_END_FILE:
-        onEndFile(event);
-        break;
-    case MPV_EVENT_PROPERTY_CHANGE:
-        onPropertyChange(event);
-        break;
-    default:
-        break;
+    case MPV_EVENT_END_FILE: onEndFile(event); break;
+    case MPV_EVENT_PROPERTY_CHANGE: onPropertyChange(event); break;
+    default: break;
     }
 }
 
@@ -298,7 +291,7 @@ void MpvEngine::onCommandReply(const mpv_event& event) {
         }
         if (const auto* command = static_cast<const mpv_event_command*>(event.data))
             firstEntry_ = entryOfLoadReply(command->result);
-        if (!firstEntry_) firstEntry_ = playingEntry_ + 1;   // libmpv too old to say: the next one
+        if (!firstEntry_) firstEntry_ = playingEntry_ + 1;  // libmpv too old to say: the next one
         lastEntry_ = *firstEntry_;
         break;
     case ReplySeek:
@@ -306,8 +299,7 @@ void MpvEngine::onCommandReply(const mpv_event& event) {
         seekReplied_ = true;
         if (event.error < 0) seekPending_ = false;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -343,9 +335,7 @@ void MpvEngine::onEndFile(const mpv_event& event) {
         // libmpv goes on to the next entry of a playlist it expanded: not final yet.
         if (end->playlist_entry_id < lastEntry_) failureToReport_.reset();
         break;
-    default:
-        state_.phase = LoadPhase::Ended;
-        break;
+    default: state_.phase = LoadPhase::Ended; break;
     }
 }
 
@@ -364,9 +354,7 @@ void MpvEngine::onPropertyChange(const mpv_event& event) {
     case ObservedDuration:
         if (hasDouble && ourFileIsOpen) state_.duration = std::max(0.0, number);
         break;
-    case ObservedPausedForCache:
-        state_.pausedForCache = flag;
-        break;
+    case ObservedPausedForCache: state_.pausedForCache = flag; break;
     case ObservedEofReached:
         if (!ourFileIsOpen) break;
         state_.eofReached = flag;
@@ -379,8 +367,7 @@ void MpvEngine::onPropertyChange(const mpv_event& event) {
     case ObservedMute:
         if (hasFlag) state_.mute = flag;
         break;
-    default:
-        return;
+    default: return;
     }
     dirty_ = true;
 }

@@ -96,17 +96,17 @@ private:
     EngineState state_;
     std::atomic<bool> drainScheduled_{false};
 
-    uint64_t loadSerial_ = 0;               // counts load() and unload() calls
+    uint64_t loadSerial_ = 0;  // counts load() and unload() calls
     bool awaitingLoadReply_ = false;
-    std::optional<int64_t> firstEntry_;     // libmpv's playlist entry of the current load
-    int64_t lastEntry_ = 0;                 // its last entry, once a playlist expanded it
-    int64_t playingEntry_ = -1;             // the entry libmpv started last, ours or not
+    std::optional<int64_t> firstEntry_;  // libmpv's playlist entry of the current load
+    int64_t lastEntry_ = 0;              // its last entry, once a playlist expanded it
+    int64_t playingEntry_ = -1;          // the entry libmpv started last, ours or not
     bool durationPending_ = false;
     uint64_t seekSerial_ = 0;
-    bool seekPending_ = false;              // position readings are stale until the seek lands
+    bool seekPending_ = false;  // position readings are stale until the seek lands
     bool seekReplied_ = false;
-    bool paused_ = false;                   // as last asked for, or as libmpv paused at the end
-    bool holdPosition_ = false;             // paused with a seek: the position is its target
+    bool paused_ = false;        // as last asked for, or as libmpv paused at the end
+    bool holdPosition_ = false;  // paused with a seek: the position is its target
     bool dirty_ = false;
     std::optional<int> failureToReport_;
 };

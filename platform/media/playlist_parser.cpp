@@ -26,7 +26,7 @@ std::optional<QString> attributeValue(QStringView tag, QLatin1StringView attribu
         const QStringView name = tag.mid(nameStart, i - nameStart);
         while (i < n && tag[i].isSpace()) ++i;
         if (i >= n || tag[i] != u'=') {
-            if (i == nameStart) ++i;   // a stray character: step over it
+            if (i == nameStart) ++i;  // a stray character: step over it
             continue;
         }
         ++i;
@@ -43,7 +43,8 @@ std::optional<QString> attributeValue(QStringView tag, QLatin1StringView attribu
             while (i < n && !tag[i].isSpace()) ++i;
             valueEnd = i;
         }
-        if (name.compare(attribute, Qt::CaseInsensitive) == 0) return tag.mid(valueStart, valueEnd - valueStart).toString();
+        if (name.compare(attribute, Qt::CaseInsensitive) == 0)
+            return tag.mid(valueStart, valueEnd - valueStart).toString();
     }
     return std::nullopt;
 }
@@ -144,13 +145,11 @@ QStringList parsePlaylist(PlaylistKind kind, const QByteArray& data) {
     switch (kind) {
     case PlaylistKind::Asx:
         if (isReferenceList(text)) return parseReferenceList(text);
-        return attributeOfTags(text, {QLatin1StringView("ref"), QLatin1StringView("entryref")}, QLatin1StringView("href"));
-    case PlaylistKind::Wpl:
-        return attributeOfTags(text, {QLatin1StringView("media")}, QLatin1StringView("src"));
-    case PlaylistKind::Ram:
-        return parseLines(text);
-    case PlaylistKind::None:
-        break;
+        return attributeOfTags(text, {QLatin1StringView("ref"), QLatin1StringView("entryref")},
+                               QLatin1StringView("href"));
+    case PlaylistKind::Wpl: return attributeOfTags(text, {QLatin1StringView("media")}, QLatin1StringView("src"));
+    case PlaylistKind::Ram: return parseLines(text);
+    case PlaylistKind::None: break;
     }
     return {};
 }

@@ -12,7 +12,7 @@ namespace media {
 namespace {
 
 constexpr qint64 MaxPlaylistBytes = 256 * 1024;
-constexpr qint64 SniffBytes = 4096;   // enough to tell a playlist from media
+constexpr qint64 SniffBytes = 4096;  // enough to tell a playlist from media
 constexpr int FetchTimeoutMs = 8000;
 constexpr int MaxRedirects = 5;
 
@@ -38,16 +38,19 @@ void PlaylistResolver::start(const MediaAddress& playlist, Mode mode) {
     received_.clear();
     const quint64 generation = generation_;
     if (playlist.kind == MediaAddress::Kind::LocalFile) {
-        QMetaObject::invokeMethod(this, [this, playlist, generation] { readLocal(playlist, generation); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, playlist, generation] { readLocal(playlist, generation); }, Qt::QueuedConnection);
     } else if (playlist.kind == MediaAddress::Kind::Network &&
                (playlist.url.scheme().compare(u"http", Qt::CaseInsensitive) == 0 ||
                 playlist.url.scheme().compare(u"https", Qt::CaseInsensitive) == 0)) {
         fetch(playlist);
     } else {
-        QMetaObject::invokeMethod(this, [this, generation] {
-            if (generation == generation_) finishFailed();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == generation_) finishFailed();
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -94,7 +97,8 @@ void PlaylistResolver::onReadyRead() {
     const bool full = received_.size() >= MaxPlaylistBytes;
     const QByteArray contentType = reply_->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     // Media, not a playlist: stop downloading it.
-    if (mode_ == Mode::BySniffing && enoughToTell && playlistKindForContent(received_, contentType) == PlaylistKind::None) {
+    if (mode_ == Mode::BySniffing && enoughToTell &&
+        playlistKindForContent(received_, contentType) == PlaylistKind::None) {
         dropReply();
         deadline_.stop();
         finishFailed();

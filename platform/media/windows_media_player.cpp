@@ -66,25 +66,19 @@ int WindowsMediaPlayer::playState() const {
     if (!opened_) return wmppsUndefined;
     switch (audio_.stage()) {
     case AudioSource::Stage::Closed:
-    case AudioSource::Stage::Failed:
-        return wmppsStopped;
-    case AudioSource::Stage::Resolving:
-        return wmppsTransitioning;
-    case AudioSource::Stage::Opened:
-        break;
+    case AudioSource::Stage::Failed: return wmppsStopped;
+    case AudioSource::Stage::Resolving: return wmppsTransitioning;
+    case AudioSource::Stage::Opened: break;
     }
     const EngineState& engine = audio_.engineState();
     switch (engine.phase) {
-    case LoadPhase::Opening:
-        return engine.started ? wmppsWaiting : wmppsTransitioning;
+    case LoadPhase::Opening: return engine.started ? wmppsWaiting : wmppsTransitioning;
     case LoadPhase::Loaded:
         if (!playing_) return wmppsReady;
         return engine.pausedForCache || !engine.playbackStarted ? wmppsBuffering : wmppsPlaying;
-    case LoadPhase::Ended:
-        return wmppsMediaEnded;
+    case LoadPhase::Ended: return wmppsMediaEnded;
     case LoadPhase::Empty:
-    case LoadPhase::Failed:
-        break;
+    case LoadPhase::Failed: break;
     }
     return wmppsStopped;
 }

@@ -62,7 +62,7 @@ public:
     bool autoStart() const { return autoStart_; }
     void setAutoStart(bool autoStart) { autoStart_ = autoStart; }
     double rate() const { return rate_; }
-    void setRate(double rate);   // playback speed, 1 normal
+    void setRate(double rate);  // playback speed, 1 normal
     // Kept as the window descriptions store them; the player shows no error dialogs, plays
     // every address once and keeps the sound centred.
     bool enableErrorDialogs() const { return enableErrorDialogs_; }

@@ -44,21 +44,19 @@ QString errorDescription(int number) {
         {35600, "Index out of bounds"},
     };
     const auto it = texts.find(number);
-    return QString::fromLatin1(it != texts.end() ? it->second
-                                                 : "Application-defined or object-defined error");
+    return QString::fromLatin1(it != texts.end() ? it->second : "Application-defined or object-defined error");
 }
 
 RuntimeError::RuntimeError(int number, QString description)
-    : std::runtime_error(description.toStdString()), number_(number),
-      description_(std::move(description)) {}
+    : std::runtime_error(description.toStdString()), number_(number), description_(std::move(description)) {}
 
 void raise(int number) { throw RuntimeError(number, errorDescription(number)); }
 
 void raise(int number, const QString& description) { throw RuntimeError(number, description); }
 
 void reportFatal(const RuntimeError& error) {
-    MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number()).arg(error.description()),
-           MsgBoxCritical, appTitle());
+    MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number()).arg(error.description()), MsgBoxCritical,
+           appTitle());
     End();
 }
 

@@ -21,7 +21,7 @@ enum ErrorNumber {
     ErrCannotCreateObject = 429,
     ErrNoSuchEvent = 459,
     ErrInvalidPicture = 481,
-    ErrIndexOutOfBounds = 35600,   // raised by the common controls' collections
+    ErrIndexOutOfBounds = 35600,  // raised by the common controls' collections
 };
 
 // The platform's text for an error number ("Application-defined or object-defined error" for

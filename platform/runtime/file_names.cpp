@@ -22,16 +22,15 @@ int validSequenceAt(const QByteArray& bytes, qsizetype at) {
     if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && isContinuation(byte(at + 1)) ? 2 : 0;
     if (lead >= 0xE0 && lead <= 0xEF) {
         if (left < 3 || !isContinuation(byte(at + 1)) || !isContinuation(byte(at + 2))) return 0;
-        if (lead == 0xE0 && byte(at + 1) < 0xA0) return 0;    // overlong
-        if (lead == 0xED && byte(at + 1) >= 0xA0) return 0;   // a surrogate
+        if (lead == 0xE0 && byte(at + 1) < 0xA0) return 0;   // overlong
+        if (lead == 0xED && byte(at + 1) >= 0xA0) return 0;  // a surrogate
         return 3;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
-        if (left < 4 || !isContinuation(byte(at + 1)) || !isContinuation(byte(at + 2)) ||
-            !isContinuation(byte(at + 3)))
+        if (left < 4 || !isContinuation(byte(at + 1)) || !isContinuation(byte(at + 2)) || !isContinuation(byte(at + 3)))
             return 0;
-        if (lead == 0xF0 && byte(at + 1) < 0x90) return 0;    // overlong
-        if (lead == 0xF4 && byte(at + 1) >= 0x90) return 0;   // beyond U+10FFFF
+        if (lead == 0xF0 && byte(at + 1) < 0x90) return 0;   // overlong
+        if (lead == 0xF4 && byte(at + 1) >= 0x90) return 0;  // beyond U+10FFFF
         return 4;
     }
     return 0;

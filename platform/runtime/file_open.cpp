@@ -11,8 +11,7 @@ namespace rt {
 PathFacts pathFacts(const QString& name) {
     PathFacts facts;
     struct stat info {};
-    if (name.isEmpty() || name.contains(QChar(0)) || ::stat(encodeFileName(name).constData(), &info) != 0)
-        return facts;
+    if (name.isEmpty() || name.contains(QChar(0)) || ::stat(encodeFileName(name).constData(), &info) != 0) return facts;
     facts.exists = true;
     facts.isFile = S_ISREG(info.st_mode);
     facts.isFolder = S_ISDIR(info.st_mode);

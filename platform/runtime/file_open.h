@@ -10,10 +10,10 @@ namespace rt {
 // What the disk says of a path (a link is followed).
 struct PathFacts {
     bool exists = false;
-    bool isFile = false;     // a regular file
+    bool isFile = false;  // a regular file
     bool isFolder = false;
     qint64 size = 0;
-    bool writeBitSet = false;   // any of the owner, group and other write permissions
+    bool writeBitSet = false;  // any of the owner, group and other write permissions
 };
 PathFacts pathFacts(const QString& name);
 

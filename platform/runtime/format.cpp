@@ -10,7 +10,7 @@ struct Pattern {
     int minIntegerDigits = 0;
     int decimals = 0;
     int minDecimals = 0;
-    int groups = 1;   // blank-separated groups in the integer part
+    int groups = 1;  // blank-separated groups in the integer part
 };
 
 Pattern parse(const QString& text) {
@@ -25,8 +25,10 @@ Pattern parse(const QString& text) {
             if (c == QLatin1Char('0') || c == QLatin1Char('#')) ++p.minIntegerDigits;
     p.groups = static_cast<int>(integerPart.trimmed().count(QLatin1Char(' '))) + 1;
     for (QChar c : decimalPart) {
-        if (c == QLatin1Char('0')) ++p.minDecimals, ++p.decimals;
-        else if (c == QLatin1Char('#')) ++p.decimals;
+        if (c == QLatin1Char('0'))
+            ++p.minDecimals, ++p.decimals;
+        else if (c == QLatin1Char('#'))
+            ++p.decimals;
     }
     return p;
 }
@@ -34,7 +36,7 @@ Pattern parse(const QString& text) {
 QString grouped(const QString& digits, int groups) {
     QString out = digits;
     for (int g = 1; g < groups; ++g) {
-        const qsizetype at = out.size() - (g * 4 - 1);   // 3 digits plus the blanks already added
+        const qsizetype at = out.size() - (g * 4 - 1);  // 3 digits plus the blanks already added
         if (at <= 0) break;
         out.insert(at, QLatin1Char(' '));
     }

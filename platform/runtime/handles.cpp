@@ -8,7 +8,7 @@ namespace {
 struct HandleTable {
     QHash<Hwnd, QPointer<QWidget>> widgets;
     QHash<const QWidget*, Hwnd> handles;
-    Hwnd next = 0x10000;   // clear of the small numbers that read as "no window"
+    Hwnd next = 0x10000;  // clear of the small numbers that read as "no window"
 };
 
 HandleTable& table() {

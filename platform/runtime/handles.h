@@ -9,7 +9,7 @@ namespace rt {
 
 using Hwnd = int32_t;
 
-Hwnd handleOf(QWidget* widget);   // 0 for nullptr
-QWidget* widgetOf(Hwnd handle);    // nullptr once the widget is gone or for an unknown handle
+Hwnd handleOf(QWidget* widget);  // 0 for nullptr
+QWidget* widgetOf(Hwnd handle);  // nullptr once the widget is gone or for an unknown handle
 
 }  // namespace rt

@@ -7,7 +7,7 @@ namespace rt {
 
 enum MsgBoxFlags {
     MsgBoxOkOnly = 0,
-    MsgBoxCritical = 16,     // stop icon
+    MsgBoxCritical = 16,  // stop icon
     MsgBoxQuestion = 32,
     MsgBoxExclamation = 48,
     MsgBoxInformation = 64,

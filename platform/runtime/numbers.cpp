@@ -30,7 +30,7 @@ Int toInteger(double value) {
 }
 
 QString numberText(double value, int digits) {
-    if (value == 0) return QStringLiteral("0");   // also turns -0 into "0"
+    if (value == 0) return QStringLiteral("0");  // also turns -0 into "0"
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
     // %G drops trailing zeros and writes the exponent with at least two digits ("1E+20",

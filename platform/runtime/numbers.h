@@ -14,7 +14,7 @@ double roundHalfEven(double value);
 int16_t CInt(double value);
 int32_t CLng(double value);
 
-int twipsToPixels(double twips);   // rounded half to even
+int twipsToPixels(double twips);  // rounded half to even
 double pixelsToTwips(double pixels);
 
 // Numbers as text, as the platform writes them: up to 7 significant digits for single

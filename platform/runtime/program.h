@@ -15,7 +15,7 @@ struct Version {
 QString appPath();
 void setAppPath(const QString& folder);
 
-QString appTitle();        // "TUNEWELL"
-Version appVersion();      // 3.0.0
+QString appTitle();    // "TUNEWELL"
+Version appVersion();  // 3.0.0
 
 }  // namespace rt

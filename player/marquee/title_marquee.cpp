@@ -10,7 +10,7 @@ TitleMarquee::TitleMarquee(Controls controls) : c_(controls) {
 void TitleMarquee::nameWindowWith(std::function<QString()> captionSource) { captionSource_ = std::move(captionSource); }
 
 void TitleMarquee::setTitle(const QString& title) {
-    c_.fName.setCaption(title);   // the label sizes itself to the text
+    c_.fName.setCaption(title);  // the label sizes itself to the text
     c_.wdth1.setText(rt::CStr(RightReference - c_.fName.Width()));
 }
 

@@ -17,7 +17,7 @@
 
 class TitleMarquee {
 public:
-    static constexpr double RightReference = 10320;   // also where the title is parked
+    static constexpr double RightReference = 10320;  // also where the title is parked
     static constexpr double LeftEnd = 1920;
     static constexpr double Step = 10;
 

@@ -13,7 +13,7 @@ using mixer_panel::stripPlaceOf;
 constexpr rt::OleColor Yellow = 0x0000FFFF;
 constexpr rt::OleColor Black = 0x00000000;
 constexpr rt::OleColor Red = 0x000000FF;
-constexpr rt::OleColor ValueBoxBack = 0x80000007;   // a system colour
+constexpr rt::OleColor ValueBoxBack = 0x80000007;  // a system colour
 constexpr int32_t StoredLevel = 32768;
 const QString StoredLevelText = QStringLiteral("32768");
 
@@ -42,8 +42,11 @@ forms::ControlArray<comctl::Slider> makeVolumeSliders(const forms::ControlArray<
     forms::ControlArray<comctl::Slider> sliders;
     for (const auto& line : MixerLines)
         sliders.add(line.index, &strips(line.index), stripPlaceOf(line.index).volumeSlider,
-                    comctl::Slider::Settings{.orientation = comctl::Slider::Vertical, .min = 0, .max = 65535,
-                                             .smallChange = 1, .largeChange = 200,
+                    comctl::Slider::Settings{.orientation = comctl::Slider::Vertical,
+                                             .min = 0,
+                                             .max = 65535,
+                                             .smallChange = 1,
+                                             .largeChange = 200,
                                              .value = line.index == 0 ? 0 : StoredLevel});
     return sliders;
 }
@@ -52,8 +55,12 @@ forms::ControlArray<comctl::Slider> makeBalanceSliders(const forms::ControlArray
     forms::ControlArray<comctl::Slider> sliders;
     for (const auto& line : MixerLines)
         sliders.add(line.index, &strips(line.index), stripPlaceOf(line.index).balanceSlider,
-                    comctl::Slider::Settings{.orientation = comctl::Slider::Horizontal, .min = -100, .max = 100,
-                                             .smallChange = 5, .largeChange = 10, .value = 0});
+                    comctl::Slider::Settings{.orientation = comctl::Slider::Horizontal,
+                                             .min = -100,
+                                             .max = 100,
+                                             .smallChange = 5,
+                                             .largeChange = 10,
+                                             .value = 0});
     return sliders;
 }
 
@@ -125,13 +132,16 @@ MixerPanel::MixerPanel(forms::Frame& f1, forms::Timer& ctrlled)
       VuRightLevel(&Frame1, {90, 2925, 780, 270}, StoredLevelText),
       MasterFrame(&f1, {0, 0, 1455, 3285}, QStringLiteral("Master")),
       MasterFader(&MasterFrame, {120, 480, 510, 2355},
-                  {.orientation = comctl::Slider::Vertical, .min = 0, .max = 65535, .smallChange = 1,
-                   .largeChange = 200, .value = 0}),
+                  {.orientation = comctl::Slider::Vertical,
+                   .min = 0,
+                   .max = 65535,
+                   .smallChange = 1,
+                   .largeChange = 200,
+                   .value = 0}),
       LinkAll(&MasterFrame, {120, 2880, 1215, 255}, QStringLiteral("Link")),
       ResetBalance(&MasterFrame, {720, 480, 615, 375}, QStringLiteral("Reset")),
       MasterLabel(&MasterFrame, {720, 960, 615, 255}) {
-    valueBoxes_ = {&TXTVol, &Text1, &Text2, &Text3, &Text4, &Text5,
-                   &Text6,  &Text7, &Text8, &Text9, &Text10, &Text11};
+    valueBoxes_ = {&TXTVol, &Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11};
     leds_[0] = &Led0;
     leds_[2] = &Led2;
     leds_[3] = &Led3;
@@ -183,7 +193,7 @@ void MixerPanel::setDesignState() {
         Picture11(i).setBorderStyle(0);
         MuteOn(i).setBackColor(Red);
         MuteOn(i).setToolTipText(QStringLiteral("Unmute"));
-        MuteOn(i).setValue(true);   // before any handler is bound: no Click at design
+        MuteOn(i).setValue(true);  // before any handler is bound: no Click at design
         MuteOff(i).setBackColor(Red);
         MuteOff(i).setToolTipText(QStringLiteral("Mute"));
         SBMLink(i).setVisible(false);

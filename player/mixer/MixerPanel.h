@@ -56,16 +56,16 @@ public:
     // The strips, in their stored order: within a strip the percent box lies above the value
     // box, and the LED bar above the volume slider.
     forms::ControlArray<forms::Frame> VolFrame;
-    forms::ControlArray<forms::TextBox> T0;   // percent boxes, LED lines only
+    forms::ControlArray<forms::TextBox> T0;  // percent boxes, LED lines only
     forms::TextBox TXTVol, Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11;
     LedProgress Led0, Led2, Led3, Led5, Led7, Led10, Led11;
     forms::ControlArray<comctl::Slider> VolumeControl;
     forms::ControlArray<comctl::Slider> BalanceControl;
-    forms::ControlArray<forms::PictureBox> Picture11;   // lines 0 to 9
+    forms::ControlArray<forms::PictureBox> Picture11;  // lines 0 to 9
     forms::ControlArray<forms::OptionButton> MuteOn;
     forms::ControlArray<forms::OptionButton> MuteOff;
-    forms::ControlArray<forms::TextBox> txtvolumecontrol;   // hidden level boxes
-    forms::ControlArray<forms::CheckBox> SBMLink;           // hidden link boxes, lines 0 to 9
+    forms::ControlArray<forms::TextBox> txtvolumecontrol;  // hidden level boxes
+    forms::ControlArray<forms::CheckBox> SBMLink;          // hidden link boxes, lines 0 to 9
 
     // The "VU Meter": nothing in the system updates it.
     forms::Frame Frame1;

@@ -17,8 +17,7 @@ const CallWatcher*& installedWatcher() {
 
 constexpr uint32_t ValueBytes = sizeof(sys::MIXERCONTROLDETAILS_UNSIGNED);
 
-sys::MIXERCONTROLDETAILS detailsRequest(const sys::MIXERCONTROL& mxc, uint32_t channels,
-                                        uint32_t multipleItems) {
+sys::MIXERCONTROLDETAILS detailsRequest(const sys::MIXERCONTROL& mxc, uint32_t channels, uint32_t multipleItems) {
     sys::MIXERCONTROLDETAILS details{};
     details.cbStruct = sizeof details;
     details.dwControlID = mxc.dwControlID;
@@ -43,8 +42,7 @@ Boolean setValues(sys::HMIXER hmixer, sys::MIXERCONTROLDETAILS details, const in
 
 }  // namespace
 
-Boolean GetMixerControl(sys::HMIXER hmixer, uint32_t ComponentType, uint32_t ControlType,
-                        sys::MIXERCONTROL& mxc) {
+Boolean GetMixerControl(sys::HMIXER hmixer, uint32_t ComponentType, uint32_t ControlType, sys::MIXERCONTROL& mxc) {
     sys::MIXERLINE mxl{};
     mxl.cbStruct = sizeof mxl;
     mxl.dwComponentType = ComponentType;

@@ -29,8 +29,7 @@ extern int32_t LastMixerResult;
 // Finds the first line of `ComponentType` and its control of `ControlType`; on success copies
 // the control into `mxc` and returns True. A missing line leaves `mxc` untouched; a missing
 // control leaves it untouched apart from cbStruct, which is set to 148 before the lookup.
-Boolean GetMixerControl(sys::HMIXER hmixer, uint32_t ComponentType, uint32_t ControlType,
-                        sys::MIXERCONTROL& mxc);
+Boolean GetMixerControl(sys::HMIXER hmixer, uint32_t ComponentType, uint32_t ControlType, sys::MIXERCONTROL& mxc);
 
 // Writes `Left` to channel 0 and `Right` to channel 1 of the control.
 Boolean SetStereoValue(sys::HMIXER hmixer, const sys::MIXERCONTROL& mxc, int32_t Left, int32_t Right);

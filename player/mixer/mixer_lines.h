@@ -16,15 +16,15 @@ enum class Channels { Stereo, Mono };
 
 struct MixerLine {
     int index;
-    const char* caption;          // of the strip VolFrame(index)
-    const char* toolTip;          // of the strip; empty for the hidden ones
-    uint32_t componentType;       // 0 for the microphone, whose level is never looked up
-    uint32_t controlType;         // volume, bass or treble; 0 for the microphone
-    const char* controlKey;       // names the line for GetTheDevice
-    const char* valueBoxName;     // TXTVol, Text1 .. Text11
+    const char* caption;       // of the strip VolFrame(index)
+    const char* toolTip;       // of the strip; empty for the hidden ones
+    uint32_t componentType;    // 0 for the microphone, whose level is never looked up
+    uint32_t controlType;      // volume, bass or treble; 0 for the microphone
+    const char* controlKey;    // names the line for GetTheDevice
+    const char* valueBoxName;  // TXTVol, Text1 .. Text11
     Channels channels;
-    bool hasLed;                  // and so a percent box T0(index)
-    uint32_t muteComponent;       // 0 for Treble and Bass, which have no mute options
+    bool hasLed;             // and so a percent box T0(index)
+    uint32_t muteComponent;  // 0 for Treble and Bass, which have no mute options
     bool shownAtStart;
 };
 

@@ -112,14 +112,14 @@ void MixerPanel::RefreshPercentBoxes() {
 }
 
 void MixerPanel::MuteOff_Click(int Index) {
-    if (Nebular1::GetMixerControl(hMixer, MixerLines[size_t(Index)].muteComponent,
-                                  sys::MIXERCONTROL_CONTROLTYPE_MUTE, MuteControl))
+    if (Nebular1::GetMixerControl(hMixer, MixerLines[size_t(Index)].muteComponent, sys::MIXERCONTROL_CONTROLTYPE_MUTE,
+                                  MuteControl))
         Nebular1::SetControlValue(hMixer, MuteControl, 1);
 }
 
 void MixerPanel::MuteOn_Click(int Index) {
-    if (Nebular1::GetMixerControl(hMixer, MixerLines[size_t(Index)].muteComponent,
-                                  sys::MIXERCONTROL_CONTROLTYPE_MUTE, UnmuteControl)) {
+    if (Nebular1::GetMixerControl(hMixer, MixerLines[size_t(Index)].muteComponent, sys::MIXERCONTROL_CONTROLTYPE_MUTE,
+                                  UnmuteControl)) {
         com::Variant unmute = true;
         Nebular1::ClearControlValue(hMixer, UnmuteControl, unmute);
     }

@@ -17,7 +17,7 @@ constexpr double FieldHeight = 285;
 constexpr double PathTop = 300;
 constexpr double FirstRowTop = 675;
 constexpr double RowPitch = 345;
-constexpr double LabelDrop = 45;   // a label's text sits level with its field's text
+constexpr double LabelDrop = 45;  // a label's text sits level with its field's text
 constexpr double InfoLeft = 3915;
 constexpr double InfoWidth = 2820;
 constexpr double ButtonsTop = 2820;
@@ -37,20 +37,35 @@ com::PropertyBag buttonDesign(const QString& caption) { return {{"tx", caption},
 }  // namespace
 
 TagPanel::TagPanel(forms::Frame& Frame2, forms::CommandButton& Command5)
-    : txtFilename{&Frame2, {.left = FieldLeft, .top = PathTop, .width = InfoLeft + InfoWidth - FieldLeft, .height = FieldHeight}},
+    : txtFilename{&Frame2,
+                  {.left = FieldLeft,
+                   .top = PathTop,
+                   .width = InfoLeft + InfoWidth - FieldLeft,
+                   .height = FieldHeight}},
       txtTitle{&Frame2, {.left = FieldLeft, .top = rowTop(0), .width = FieldWidth, .height = FieldHeight}},
       txtArtist{&Frame2, {.left = FieldLeft, .top = rowTop(1), .width = FieldWidth, .height = FieldHeight}},
       txtAlbum{&Frame2, {.left = FieldLeft, .top = rowTop(2), .width = FieldWidth, .height = FieldHeight}},
       txtYear{&Frame2, {.left = FieldLeft, .top = rowTop(3), .width = 615, .height = FieldHeight}},
       txtComment{&Frame2, {.left = FieldLeft, .top = rowTop(4), .width = FieldWidth, .height = FieldHeight}},
       cboGenre{&Frame2, {.left = FieldLeft, .top = rowTop(5), .width = FieldWidth, .height = 315}},
-      mpeginfo{&Frame2, {.left = InfoLeft, .top = rowTop(0) - 15, .width = InfoWidth,
-                         .height = ButtonsTop + ButtonHeight - rowTop(0) + 15},
+      mpeginfo{&Frame2,
+               {.left = InfoLeft,
+                .top = rowTop(0) - 15,
+                .width = InfoWidth,
+                .height = ButtonsTop + ButtonHeight - rowTop(0) + 15},
                "MPEG Info"},
       lblInfo{&mpeginfo, {.left = 120, .top = 240, .width = 2580, .height = 195}},
       cmdsave{&Frame2, {.left = FieldLeft, .top = ButtonsTop, .width = ButtonWidth, .height = ButtonHeight}},
-      cmdcancel{&Frame2, {.left = FieldLeft + ButtonWidth + ButtonGap, .top = ButtonsTop, .width = ButtonWidth, .height = ButtonHeight}},
-      cmdremove{&Frame2, {.left = FieldLeft + 2 * (ButtonWidth + ButtonGap), .top = ButtonsTop, .width = ButtonWidth, .height = ButtonHeight}},
+      cmdcancel{&Frame2,
+                {.left = FieldLeft + ButtonWidth + ButtonGap,
+                 .top = ButtonsTop,
+                 .width = ButtonWidth,
+                 .height = ButtonHeight}},
+      cmdremove{&Frame2,
+                {.left = FieldLeft + 2 * (ButtonWidth + ButtonGap),
+                 .top = ButtonsTop,
+                 .width = ButtonWidth,
+                 .height = ButtonHeight}},
       Label3{&Frame2, {.left = LabelLeft, .top = PathTop + LabelDrop, .width = LabelWidth, .height = 195}},
       Frame2_(Frame2) {
     placeFieldLabels();

@@ -39,8 +39,8 @@ public:
     comctl::KestrelButton cmdsave;
     comctl::KestrelButton cmdcancel;
     comctl::KestrelButton cmdremove;
-    forms::ControlArray<forms::Label> lblFields;   // Title, Artist, Album, Year, Comment, Genre
-    forms::Label Label3;                           // Path
+    forms::ControlArray<forms::Label> lblFields;  // Title, Artist, Album, Year, Comment, Genre
+    forms::Label Label3;                          // Path
 
     // The player whose file the loader reads and whose state Save asks (the MP3 window's
     // `player`). Without one the panel sees no file and a closed player.
@@ -57,7 +57,7 @@ public:
     bool hasTagObject() const { return tag_ != nullptr; }
 
     // Handlers.
-    void Command5_Click();     // the loader
+    void Command5_Click();  // the loader
     void cmdsave_Click();
     void cmdcancel_Click();
     void cmdremove_Click();

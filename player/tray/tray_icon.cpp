@@ -25,12 +25,9 @@ void fillTip(char (&szTip)[64], const QString& caption) {
 
 TraySwitches traySwitchesOf(const PlayerWindowSwitches& switches) {
     switch (switches.trayMenu) {
-    case TrayMenu::None:
-        return {{}, switches.unloadEndsProgram};
-    case TrayMenu::LeftButtonDown:
-        return {{513}, switches.unloadEndsProgram};
-    case TrayMenu::LeftOrRightButtonDown:
-        return {{513, 516}, switches.unloadEndsProgram};
+    case TrayMenu::None: return {{}, switches.unloadEndsProgram};
+    case TrayMenu::LeftButtonDown: return {{513}, switches.unloadEndsProgram};
+    case TrayMenu::LeftOrRightButtonDown: return {{513, 516}, switches.unloadEndsProgram};
     }
     return {};
 }

@@ -39,7 +39,7 @@ void PlayerVolume::setPlayerVolume(int value) {
 void PlayerVolume::Volumesl_Change() {
     setPlayerVolume(sliderValue());
     w.VolText = QString::number(sliderValue());
-    w.vl.setCaption(w.VolText);   // a new text runs vl_Change here
+    w.vl.setCaption(w.VolText);  // a new text runs vl_Change here
     const int v = w.VolText.toInt();
     if (v == 100) {
         w.vl.setForeColor(Red);
@@ -63,7 +63,7 @@ void PlayerVolume::Volumesl_Change() {
 
 void PlayerVolume::vl_Change() {
     w.VolText = QString::number(sliderValue());
-    w.vl.setCaption(w.VolText);   // the same text: no further Change
+    w.vl.setCaption(w.VolText);  // the same text: no further Change
     const int v = w.VolText.toInt();
     if (v == 100) {
         hideAll();

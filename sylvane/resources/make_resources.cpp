@@ -20,10 +20,10 @@ QString hex(uint32_t value) {
 
 QString kindName(com::MemberKind kind) {
     switch (kind) {
-        case com::MemberKind::Method: return "method";
-        case com::MemberKind::PropertyGet: return "propget";
-        case com::MemberKind::PropertyPut: return "propput";
-        case com::MemberKind::PropertyPutRef: return "propputref";
+    case com::MemberKind::Method: return "method";
+    case com::MemberKind::PropertyGet: return "propget";
+    case com::MemberKind::PropertyPut: return "propput";
+    case com::MemberKind::PropertyPutRef: return "propputref";
     }
     return {};
 }
@@ -46,17 +46,17 @@ QJsonObject interfaceJson(const com::InterfaceInfo& info) {
 QJsonObject typeLibraryJson(const com::TypeLibInfo& lib) {
     QJsonArray classes, interfaces, enums;
     for (const com::ClassInfo* c : lib.classes)
-        classes.append(QJsonObject{
-            {"clsid", c->clsid.toString()},
-            {"name", c->name},
-            {"progId", c->progId},
-            {"version", QStringLiteral("%1.%2").arg(c->version.major).arg(c->version.minor)},
-            {"flags", hex(c->flags)},
-            {"defaultInterface", c->defaultInterface->name},
-            {"defaultSource", c->defaultSource ? QJsonValue(c->defaultSource->name) : QJsonValue()},
-            {"miscStatus", hex(c->miscStatus)},
-            {"toolboxBitmap", c->toolboxBitmap},
-            {"threadingModel", c->threadingModel}});
+        classes.append(
+            QJsonObject{{"clsid", c->clsid.toString()},
+                        {"name", c->name},
+                        {"progId", c->progId},
+                        {"version", QStringLiteral("%1.%2").arg(c->version.major).arg(c->version.minor)},
+                        {"flags", hex(c->flags)},
+                        {"defaultInterface", c->defaultInterface->name},
+                        {"defaultSource", c->defaultSource ? QJsonValue(c->defaultSource->name) : QJsonValue()},
+                        {"miscStatus", hex(c->miscStatus)},
+                        {"toolboxBitmap", c->toolboxBitmap},
+                        {"threadingModel", c->threadingModel}});
     for (const com::InterfaceInfo* i : lib.interfaces) interfaces.append(interfaceJson(*i));
     for (const com::EnumInfo* e : lib.enums) {
         QJsonArray values;
@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     const QByteArray typeLibrary = QJsonDocument(typeLibraryJson(sylvane::SylvaneTypeLibrary)).toJson();
-    const bool written = writeFile(folder + "/typelib.json", typeLibrary) &&
-                         writeFile(folder + "/iid_slider.bin", interfaceIdResource(sylvane::SliderInterface.iid)) &&
-                         writeFile(folder + "/srciid_slider.bin",
-                                   interfaceIdResource(sylvane::SliderEventInterface.iid));
+    const bool written =
+        writeFile(folder + "/typelib.json", typeLibrary) &&
+        writeFile(folder + "/iid_slider.bin", interfaceIdResource(sylvane::SliderInterface.iid)) &&
+        writeFile(folder + "/srciid_slider.bin", interfaceIdResource(sylvane::SliderEventInterface.iid));
     return written ? 0 : 1;
 }

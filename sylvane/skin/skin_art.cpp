@@ -30,9 +30,12 @@ bool insideRounded(double x, double y, double left, double top, double right, do
                    bool roundLeft, bool roundRight) {
     if (x < left || x > right || y < top || y > bottom) return false;
     double cx = x;
-    if (roundLeft && x < left + radius) cx = left + radius;
-    else if (roundRight && x > right - radius) cx = right - radius;
-    else return true;
+    if (roundLeft && x < left + radius)
+        cx = left + radius;
+    else if (roundRight && x > right - radius)
+        cx = right - radius;
+    else
+        return true;
     const double cy = std::clamp(y, top + radius, bottom - radius);
     return std::hypot(x - cx, y - cy) <= radius;
 }
@@ -160,29 +163,17 @@ std::vector<Picture> slider_pictures() {
 QImage toolbox_bitmap() {
     // The 16 colours of the classic palette; the picture is a small slider on the toolbox grey.
     const QRgb palette[16] = {
-        qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
     };
     // One row a line: '.' toolbox grey, '#' black, 'g' dark grey, 'w' white, 'y' yellow, 'r' red,
     // 'm' maroon.
     static const char* rows[15] = {
-        "................",
-        "................",
-        "................",
-        ".......www......",
-        ".......w.#......",
-        "gggggggw.#gggggg",
-        "#ggggggw.#ggggg#",
-        "#yyyrrrw.#.....#",
-        "#yyyrrmw.#.....#",
-        "#wwwwwww.#wwwww#",
-        "#######w.#######",
-        ".......w.#......",
-        ".......w##......",
-        "................",
-        "................",
+        "................", "................", "................", ".......www......", ".......w.#......",
+        "gggggggw.#gggggg", "#ggggggw.#ggggg#", "#yyyrrrw.#.....#", "#yyyrrmw.#.....#", "#wwwwwww.#wwwww#",
+        "#######w.#######", ".......w.#......", ".......w##......", "................", "................",
     };
     QImage image(16, 15, QImage::Format_Indexed8);
     image.setColorCount(16);
@@ -191,13 +182,13 @@ QImage toolbox_bitmap() {
         for (int x = 0; x < 16; ++x) {
             int index = 7;
             switch (rows[y][x]) {
-                case '#': index = 0; break;
-                case 'g': index = 8; break;
-                case 'w': index = 15; break;
-                case 'y': index = 11; break;
-                case 'r': index = 9; break;
-                case 'm': index = 1; break;
-                default: index = 7; break;
+            case '#': index = 0; break;
+            case 'g': index = 8; break;
+            case 'w': index = 15; break;
+            case 'y': index = 11; break;
+            case 'r': index = 9; break;
+            case 'm': index = 1; break;
+            default: index = 7; break;
             }
             image.setPixel(x, y, index);
         }

@@ -11,15 +11,15 @@
 namespace skin_art {
 
 struct Picture {
-    QString name;   // the picture's name in the control, which is also its file name
-    QImage image;   // 24-bit
+    QString name;  // the picture's name in the control, which is also its file name
+    QImage image;  // 24-bit
 };
 
 // The channel of the track slices: rows (horizontal) or columns (vertical) 6 to 12.
 constexpr int ChannelFirst = 6;
 constexpr int ChannelLast = 12;
-const QColor StoredFill(255, 127, 0);   // the channel of the filled slices as stored
-const QColor StoredEmpty(12, 12, 14);   // the channel of the empty slices as stored
+const QColor StoredFill(255, 127, 0);  // the channel of the filled slices as stored
+const QColor StoredEmpty(12, 12, 14);  // the channel of the empty slices as stored
 
 // The ten pictures: PicLeft, PicRight, PicHandle, PicFullFill, PicEmptyFill and their vertical
 // twins PicUp, PicDown, PicHandle2, PicFullFill2, PicEmptyFill2.

@@ -1,5 +1,6 @@
 // The navigation entries as the program wires them: each reaches the single instance of the
 // other subsystem's window, and an entry whose window has not joined yet says so.
+#include "window_links.h"
 #include "Mainmap.h"
 #include "Mp3.h"
 #include "Tafm.h"
@@ -7,10 +8,9 @@
 #include "frmInterfaces.h"
 #include "navigation.h"
 #include "runtime/program.h"
-#include "system/mixer/mixer_testing.h"
 #include "sylvane_registry.h"
+#include "system/mixer/mixer_testing.h"
 #include "test_support.h"
-#include "window_links.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ protected:
     }
     forms::ManualClock clock;
     testing_support::MsgBoxRecorder boxes;
-    sys::testing::MemoryMixer card;   // the Tamil window opens the mixer at Load
+    sys::testing::MemoryMixer card;  // the Tamil window opens the mixer at Load
 };
 
 TEST_F(WindowLinksTest, EntriesReachTheSingleInstances) {

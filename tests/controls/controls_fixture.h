@@ -10,7 +10,7 @@ class ControlsTest : public ::testing::Test {
 protected:
     void TearDown() override {
         forms::destroyAllWindows();
-        QCoreApplication::processEvents();   // unloaded windows go away once the loop is back
+        QCoreApplication::processEvents();  // unloaded windows go away once the loop is back
     }
 
     testing_support::MsgBoxRecorder boxes;

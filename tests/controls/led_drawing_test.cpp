@@ -15,10 +15,9 @@ namespace {
 
 using namespace ledbar;
 
-const QColor White{255, 255, 255};   // the bar's background (system colour 9)
+const QColor White{255, 255, 255};  // the bar's background (system colour 9)
 
-LedLook look(int w, int h, int16_t value, int32_t orientation = 0, int16_t yellow = 70,
-             int16_t red = 90) {
+LedLook look(int w, int h, int16_t value, int32_t orientation = 0, int16_t yellow = 70, int16_t red = 90) {
     LedLook l;
     l.width = w;
     l.height = h;
@@ -32,7 +31,7 @@ LedLook look(int w, int h, int16_t value, int32_t orientation = 0, int16_t yello
 
 QImage draw(const LedLook& l, std::optional<QFont> rotated = std::nullopt) {
     QImage picture(l.width, l.height, QImage::Format_RGB32);
-    picture.fill(Qt::black);   // the drawing clears it first
+    picture.fill(Qt::black);  // the drawing clears it first
     QPainter painter(&picture);
     DrawLeds(painter, l, QFont(), rotated);
     painter.end();
@@ -53,9 +52,8 @@ void expectInterior(const QImage& picture, const std::function<QColor(int x, int
             const QColor want = expected(x, y);
             const QColor got = picture.pixelColor(x, y);
             if (got != want && ++mismatches <= 10)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is "
-                              << ::testing::PrintToString(got) << ", expected "
-                              << ::testing::PrintToString(want);
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << ::testing::PrintToString(got)
+                              << ", expected " << ::testing::PrintToString(want);
         }
     EXPECT_EQ(mismatches, 0);
 }
@@ -130,7 +128,7 @@ TEST(LedDrawing, TextIsCentredOnAHorizontalBar) {
     ASSERT_FALSE(text.isEmpty());
     EXPECT_NEAR(text.center().x(), 160, 2);
     EXPECT_NEAR(text.center().y(), 13, 3);
-    EXPECT_GT(text.width(), text.height());   // the run is horizontal
+    EXPECT_GT(text.width(), text.height());  // the run is horizontal
     EXPECT_TRUE(darkPixels(draw(look(320, 26, 100))).isEmpty()) << "text drawn while switched off";
 }
 
@@ -153,22 +151,21 @@ TEST(LedDrawing, EmptyAndNegativeLevelsLeaveOnlyTheBorder) {
 
 TEST(LedDrawing, ZonesAppearOnlyStrictlyAboveTheirThresholds) {
     // At 70 the fill ends at 224, all green; at 71 it ends at 227 (227.2) with yellow from 224.
-    expectInterior(draw(look(320, 26, 70)),
-                   [](int x, int y) { return horizontalPixel(x, y, 224, 999, 999, 10); });
-    expectInterior(draw(look(320, 26, 71)),
-                   [](int x, int y) { return horizontalPixel(x, y, 227, 224, 999, 10); });
+    expectInterior(draw(look(320, 26, 70)), [](int x, int y) { return horizontalPixel(x, y, 224, 999, 999, 10); });
+    expectInterior(draw(look(320, 26, 71)), [](int x, int y) { return horizontalPixel(x, y, 227, 224, 999, 10); });
     // Red likewise at 90 and 91.
-    expectInterior(draw(look(320, 26, 90)),
-                   [](int x, int y) { return horizontalPixel(x, y, 288, 224, 999, 10); });
-    expectInterior(draw(look(320, 26, 91)),
-                   [](int x, int y) { return horizontalPixel(x, y, 291, 224, 288, 10); });
+    expectInterior(draw(look(320, 26, 90)), [](int x, int y) { return horizontalPixel(x, y, 288, 224, 999, 10); });
+    expectInterior(draw(look(320, 26, 91)), [](int x, int y) { return horizontalPixel(x, y, 291, 224, 288, 10); });
 }
 
 TEST(LedDrawing, LevelEndsRoundHalfToEven) {
     // 25 % of 50 pixels is 12.5 and ends at 12; 27 % is 13.5 and ends at 14.
     // Column 12 tells them apart (column 11 is a separator in both).
-    const struct { int16_t value; int fillEnd; QColor column12; } cases[] = {
-        {25, 12, White}, {27, 14, LevelColor}};
+    const struct {
+        int16_t value;
+        int fillEnd;
+        QColor column12;
+    } cases[] = {{25, 12, White}, {27, 14, LevelColor}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const QImage picture = draw(look(50, 26, c.value));
@@ -204,7 +201,7 @@ TEST(LedDrawing, VerticalBarFillsFromTheBottom) {
     });
     expectGreyBorder(picture);
     EXPECT_EQ(picture.pixelColor(15, 143), White);
-    EXPECT_EQ(picture.pixelColor(15, 133), White);   // above the level: background anyway
+    EXPECT_EQ(picture.pixelColor(15, 133), White);  // above the level: background anyway
     EXPECT_EQ(picture.pixelColor(15, 144), LevelColor);
 }
 

@@ -35,14 +35,14 @@ TEST_F(ControlsTest, ShownBarDrawsInPixelsWithItsGreyBorder) {
     EXPECT_EQ(bar.ForeColor(), rt::RGB(190, 190, 190));
     EXPECT_EQ(bar.image().size(), QSize(320, 26));
     EXPECT_EQ(pixel(bar, 160, 0), BorderColor);
-    EXPECT_EQ(pixel(bar, 160, 13), White);   // Value 0: nothing but the border
+    EXPECT_EQ(pixel(bar, 160, 13), White);  // Value 0: nothing but the border
 
     bar.setValue(100);
     EXPECT_EQ(pixel(bar, 100, 15), LevelColor);
     EXPECT_EQ(pixel(bar, 100, 5), LevelHighlight);
     EXPECT_EQ(pixel(bar, 250, 15), YellowColor);
     EXPECT_EQ(pixel(bar, 300, 15), RedColor);
-    EXPECT_EQ(pixel(bar, 311, 15), White);   // the last separator
+    EXPECT_EQ(pixel(bar, 311, 15), White);  // the last separator
 }
 
 TEST_F(ControlsTest, EveryAssignmentStoresReportsAndRedraws) {
@@ -54,13 +54,13 @@ TEST_F(ControlsTest, EveryAssignmentStoresReportsAndRedraws) {
 
     bar.setValue(60);
     EXPECT_EQ(bar.Value(), 60);
-    EXPECT_EQ(pixel(bar, 185, 15), LevelColor);   // 60 % ends at 192
+    EXPECT_EQ(pixel(bar, 185, 15), LevelColor);  // 60 % ends at 192
 
-    bar.setZoneYellow(50);                        // yellow from 160 now
+    bar.setZoneYellow(50);  // yellow from 160 now
     EXPECT_EQ(bar.ZoneYellow(), 50);
     EXPECT_EQ(pixel(bar, 185, 15), YellowColor);
 
-    bar.setZoneRed(55);                           // red from 176, covering the yellow
+    bar.setZoneRed(55);  // red from 176, covering the yellow
     EXPECT_EQ(bar.ZoneRed(), 55);
     EXPECT_EQ(pixel(bar, 185, 15), RedColor);
     EXPECT_EQ(pixel(bar, 170, 15), YellowColor);
@@ -74,7 +74,7 @@ TEST_F(ControlsTest, EveryAssignmentStoresReportsAndRedraws) {
     EXPECT_TRUE(dark) << "no text drawn";
 
     bar.setValue(-5);
-    EXPECT_EQ(bar.Value(), -5);                   // not limited
+    EXPECT_EQ(bar.Value(), -5);  // not limited
     EXPECT_EQ(pixel(bar, 20, 20), White);
 
     EXPECT_EQ(reported, (QStringList{"Value", "ZoneYellow", "ZoneRed", "ShowText", "Value"}));
@@ -92,7 +92,7 @@ TEST_F(ControlsTest, BarAddedToAShownWindowDrawsInPixels) {
     EXPECT_DOUBLE_EQ(added.ScaleWidth(), 320);
     EXPECT_EQ(added.ForeColor(), rt::RGB(190, 190, 190));
     EXPECT_EQ(pixel(added, 160, 0), BorderColor);
-    EXPECT_EQ(pixel(added, 185, 15), LevelColor);   // 60 % ends at 192
+    EXPECT_EQ(pixel(added, 185, 15), LevelColor);  // 60 % ends at 192
     EXPECT_EQ(pixel(added, 200, 15), White);
 }
 
@@ -102,23 +102,23 @@ TEST_F(ControlsTest, BarNotOnScreenDrawsWhenItShows) {
     auto& window = forms::the<LedWindow>();
     LedProgress& bar = window.Led1;
     bar.setValue(30);
-    bar.setValue(60);                             // a window never shown yet
+    bar.setValue(60);  // a window never shown yet
     EXPECT_EQ(bar.Value(), 60);
     EXPECT_TRUE(bar.drawPending());
 
     window.Show();
     EXPECT_FALSE(bar.drawPending());
-    EXPECT_EQ(pixel(bar, 185, 15), LevelColor);   // 60 % ends at 192
+    EXPECT_EQ(pixel(bar, 185, 15), LevelColor);  // 60 % ends at 192
     EXPECT_EQ(pixel(bar, 200, 15), White);
 
     window.Hide();
     bar.setValue(100);
     EXPECT_TRUE(bar.drawPending());
-    EXPECT_EQ(pixel(bar, 300, 15), White);        // still the last drawing
+    EXPECT_EQ(pixel(bar, 300, 15), White);  // still the last drawing
     window.Show();
     EXPECT_EQ(pixel(bar, 300, 15), RedColor);
 
-    bar.setVisible(false);                        // the bar itself hidden in a shown window
+    bar.setVisible(false);  // the bar itself hidden in a shown window
     bar.setZoneRed(95);
     EXPECT_TRUE(bar.drawPending());
     bar.setVisible(true);
@@ -138,7 +138,7 @@ TEST_F(ControlsTest, EachOrientationAssignmentSwapsTheBar) {
     EXPECT_DOUBLE_EQ(bar.Height(), 4800);
     EXPECT_EQ(bar.image().size(), QSize(26, 320));
     EXPECT_TRUE(bar.hasRotatedFont());
-    EXPECT_EQ(pixel(bar, 13, 200), LevelColor);   // level from y = 160 down
+    EXPECT_EQ(pixel(bar, 13, 200), LevelColor);  // level from y = 160 down
     EXPECT_EQ(pixel(bar, 13, 150), White);
 
     // The same value again swaps back: the first shape, still laid out vertically (50 % of
@@ -148,7 +148,7 @@ TEST_F(ControlsTest, EachOrientationAssignmentSwapsTheBar) {
     EXPECT_DOUBLE_EQ(bar.Height(), 390);
     EXPECT_EQ(pixel(bar, 160, 20), LevelColor);
     EXPECT_EQ(pixel(bar, 160, 8), White);
-    EXPECT_EQ(pixel(bar, 311, 20), LevelColor);   // no vertical separators
+    EXPECT_EQ(pixel(bar, 311, 20), LevelColor);  // no vertical separators
     EXPECT_EQ(bar.Orientation(), 1);
 }
 
@@ -159,15 +159,15 @@ TEST_F(ControlsTest, AnOrientationOtherThanOneLaysOutVerticallyAndKeepsTheFont) 
     bar.setValue(50);
     bar.setOrientation(2);
     EXPECT_DOUBLE_EQ(bar.Height(), 4800);
-    EXPECT_FALSE(bar.hasRotatedFont());   // only 1 makes one
+    EXPECT_FALSE(bar.hasRotatedFont());  // only 1 makes one
     EXPECT_EQ(pixel(bar, 13, 200), LevelColor);
     EXPECT_EQ(pixel(bar, 13, 150), White);
 
-    bar.setOrientation(1);                // swapped back to 4800 x 390
-    bar.setOrientation(0);                // and once more: 390 x 4800, laid out horizontally
-    EXPECT_TRUE(bar.hasRotatedFont());    // kept until the bar ends
+    bar.setOrientation(1);              // swapped back to 4800 x 390
+    bar.setOrientation(0);              // and once more: 390 x 4800, laid out horizontally
+    EXPECT_TRUE(bar.hasRotatedFont());  // kept until the bar ends
     EXPECT_DOUBLE_EQ(bar.Height(), 4800);
-    EXPECT_EQ(pixel(bar, 8, 200), LevelColor);   // 50 % of 26 columns
+    EXPECT_EQ(pixel(bar, 8, 200), LevelColor);  // 50 % of 26 columns
     EXPECT_EQ(pixel(bar, 20, 200), White);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ControlsTest, PersistenceWritesOnlyWhatDiffersInItsOrder) {
     bar.setZoneRed(95);
     bar.setValue(12);
     bar.setOrientation(1);
-    bar.setZoneYellow(70);   // the default: not written
+    bar.setZoneYellow(70);  // the default: not written
     const com::PropertyBag bag = bar.save();
     EXPECT_EQ(bag.keys(), (QStringList{"Orientation", "Value", "ZoneRed"}));
     EXPECT_EQ(bag.readProperty("Orientation", 0).toInt32(), 1);
@@ -202,10 +202,10 @@ TEST_F(ControlsTest, ReadingAssignsTheFieldsWithoutSwapOrReport) {
     EXPECT_EQ(bar.Orientation(), 1);
     EXPECT_EQ(bar.Value(), 40);
     EXPECT_TRUE(bar.ShowText());
-    EXPECT_EQ(bar.ZoneYellow(), 70);   // missing keys read as their defaults
+    EXPECT_EQ(bar.ZoneYellow(), 70);  // missing keys read as their defaults
     EXPECT_EQ(bar.ZoneRed(), 90);
     EXPECT_TRUE(bar.hasRotatedFont());
-    EXPECT_DOUBLE_EQ(bar.Width(), 4800);   // no swap: the stored size is already the shape
+    EXPECT_DOUBLE_EQ(bar.Width(), 4800);  // no swap: the stored size is already the shape
     EXPECT_TRUE(reported.isEmpty());
 
     forms::destroyAllWindows();

@@ -32,7 +32,7 @@ public:
 SliderWindow& storedSlider(int32_t style = 0) {
     auto& window = forms::the<SliderWindow>();
     zzSlider& s = window.Slider1;
-    s.setAmbient({false, QFont()});   // designing: the style may change
+    s.setAmbient({false, QFont()});  // designing: the style may change
     if (style != 0) s.setSliderStyle(style);
     s.setAmbient({true, QFont()});
     s.load(com::PropertyBag{{"MaxValue", 100.0f}, {"SliderStyle", style}, {"BorderStyle", int16_t(1)}});
@@ -48,8 +48,7 @@ QPoint trackPixel(double xTwips, double yTwips) {
     return {int(xTwips / 15) + TrackBorder, int(yTwips / 15) + TrackBorder};
 }
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint pixel, Qt::MouseButton button,
-               Qt::MouseButtons held) {
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(pixel), QPointF(widget->mapToGlobal(pixel)), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
@@ -57,9 +56,12 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint pixel, Qt::MouseButton
 TEST_F(ControlsTest, ValueIsClampedRoundedAndAlwaysRaisesChange) {
     zzSlider& s = storedSlider().Slider1;
     auto& events = forms::the<SliderWindow>().events;
-    const struct { int16_t places; float in, out; } cases[] = {
-        {0, 150, 100}, {0, -5, 0}, {0, 2.5f, 2}, {0, 3.5f, 4}, {0, 4, 4}, {0, 4, 4},
-        {1, 0.25f, 0.2f}, {1, 0.35f, 0.4f}, {2, 33.3333f, 33.33f},
+    const struct {
+        int16_t places;
+        float in, out;
+    } cases[] = {
+        {0, 150, 100}, {0, -5, 0},       {0, 2.5f, 2},     {0, 3.5f, 4},          {0, 4, 4},
+        {0, 4, 4},     {1, 0.25f, 0.2f}, {1, 0.35f, 0.4f}, {2, 33.3333f, 33.33f},
     };
     for (const auto& c : cases) {
         s.setRoundValue(c.places);
@@ -74,7 +76,7 @@ TEST_F(ControlsTest, ValueIsClampedRoundedAndAlwaysRaisesChange) {
 
 TEST_F(ControlsTest, FillFollowsTheValueHorizontally) {
     zzSlider& s = storedSlider().Slider1;
-    EXPECT_DOUBLE_EQ(s.lblSlider.Width(), 0);   // a stored value shows only once assigned
+    EXPECT_DOUBLE_EQ(s.lblSlider.Width(), 0);  // a stored value shows only once assigned
     s.setValue(50);
     EXPECT_DOUBLE_EQ(s.lblSlider.Left(), 0);
     EXPECT_DOUBLE_EQ(s.lblSlider.Width(), 750);
@@ -110,7 +112,7 @@ TEST_F(ControlsTest, CrossedRangeStoresTheLowerBoundAndLeavesTheFill) {
     window.events.clear();
     s.setValue(5);
     EXPECT_EQ(s.Value(), 10);
-    EXPECT_NEAR(s.lblSlider.Width(), 450, 0.01);   // where 30 of 0..100 left it
+    EXPECT_NEAR(s.lblSlider.Width(), 450, 0.01);  // where 30 of 0..100 left it
     EXPECT_EQ(window.events, QStringList{"Change 10"});
 
     // The mouse does nothing at all.
@@ -122,11 +124,15 @@ TEST_F(ControlsTest, CrossedRangeStoresTheLowerBoundAndLeavesTheFill) {
 }
 
 TEST_F(ControlsTest, MousePositionsSetTheValueInBothStyles) {
-    const struct { int32_t style; double x, y; float value; bool changes; } cases[] = {
-        {0, 750, 100, 50, true},   {0, 10, 100, 0, true},    {0, -300, 100, 0, true},
-        {0, 1600, 100, 100, true}, {0, 1500, 100, 100, true},
-        {1, 100, 375, 75, true},   {1, 100, 1600, 0, true},  {1, 100, -30, 100, true},
-        {1, 100, 10, 33, false},   // the first pixel row: nothing but SliderScroll
+    const struct {
+        int32_t style;
+        double x, y;
+        float value;
+        bool changes;
+    } cases[] = {
+        {0, 750, 100, 50, true},   {0, 10, 100, 0, true},   {0, -300, 100, 0, true}, {0, 1600, 100, 100, true},
+        {0, 1500, 100, 100, true}, {1, 100, 375, 75, true}, {1, 100, 1600, 0, true}, {1, 100, -30, 100, true},
+        {1, 100, 10, 33, false},  // the first pixel row: nothing but SliderScroll
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style << " at " << c.x << ", " << c.y);
@@ -162,12 +168,12 @@ TEST_F(ControlsTest, RealMouseSetsTheValueWhereTheButtonComesUp) {
     EXPECT_EQ(s.Value(), 0) << "the press changes nothing";
     sendMouse(t, QEvent::MouseMove, trackPixel(600, 300), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(s.Value(), 40);
-    sendMouse(t, QEvent::MouseMove, trackPixel(-450, 300), Qt::NoButton, Qt::LeftButton);   // past the left edge
+    sendMouse(t, QEvent::MouseMove, trackPixel(-450, 300), Qt::NoButton, Qt::LeftButton);  // past the left edge
     EXPECT_EQ(s.Value(), 0);
     sendMouse(t, QEvent::MouseButtonRelease, trackPixel(1200, 300), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(s.Value(), 80);
-    EXPECT_EQ(window.events, (QStringList{"Change 40", "SliderScroll", "Change 0", "SliderScroll",
-                                          "Change 80", "SliderScroll", "Click"}));
+    EXPECT_EQ(window.events, (QStringList{"Change 40", "SliderScroll", "Change 0", "SliderScroll", "Change 80",
+                                          "SliderScroll", "Click"}));
 
     // A click beyond the fill: the release sets the value there, then Click follows.
     window.events.clear();
@@ -180,9 +186,9 @@ TEST_F(ControlsTest, RealMouseSetsTheValueWhereTheButtonComesUp) {
 TEST_F(ControlsTest, DraggingTheVerticalFillMeasuresFromTheTrack) {
     auto& window = storedSlider(1);
     zzSlider& s = window.Slider1;
-    s.setValue(50);   // the fill covers the lower half, from 750 twips down
+    s.setValue(50);  // the fill covers the lower half, from 750 twips down
     QWidget* t = track(s);
-    sendMouse(t, QEvent::MouseButtonPress, trackPixel(300, 1125), Qt::LeftButton, Qt::LeftButton);   // on the fill
+    sendMouse(t, QEvent::MouseButtonPress, trackPixel(300, 1125), Qt::LeftButton, Qt::LeftButton);  // on the fill
     sendMouse(t, QEvent::MouseMove, trackPixel(300, 1200), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(s.Value(), 20);
     sendMouse(t, QEvent::MouseButtonRelease, trackPixel(300, 300), Qt::LeftButton, Qt::NoButton);
@@ -206,7 +212,7 @@ TEST_F(ControlsTest, MouseWhileAHostHandlesChangeIsIgnored) {
     EXPECT_EQ(window.events, (QStringList{"Change 40", "SliderScroll"}));
     EXPECT_FALSE(s.isBusy());
 
-    s.setValue(10);   // from the host: not busy
+    s.setValue(10);  // from the host: not busy
     EXPECT_EQ(busyInChange, (std::vector<bool>{true, false}));
 }
 
@@ -216,10 +222,12 @@ TEST_F(ControlsTest, KeysStepByTheSmallAndLargeChange) {
     s.setSmallChange(2);
     s.setLargeChange(25);
     s.setValue(50);
-    const struct { Qt::Key key; float value; } cases[] = {
-        {Qt::Key_Up, 52}, {Qt::Key_Right, 54}, {Qt::Key_Down, 52}, {Qt::Key_Left, 50},
-        {Qt::Key_PageUp, 75}, {Qt::Key_PageUp, 100}, {Qt::Key_Right, 100}, {Qt::Key_PageDown, 75},
-        {Qt::Key_Home, 75}, {Qt::Key_A, 75},
+    const struct {
+        Qt::Key key;
+        float value;
+    } cases[] = {
+        {Qt::Key_Up, 52},      {Qt::Key_Right, 54},  {Qt::Key_Down, 52},     {Qt::Key_Left, 50}, {Qt::Key_PageUp, 75},
+        {Qt::Key_PageUp, 100}, {Qt::Key_Right, 100}, {Qt::Key_PageDown, 75}, {Qt::Key_Home, 75}, {Qt::Key_A, 75},
     };
     for (const auto& c : cases) {
         QTest::keyClick(track(s), c.key);
@@ -247,11 +255,11 @@ TEST_F(ControlsTest, FocusShowsADottedRectangleThreePixelsIn) {
     const QImage look = track(s)->grab().toImage();
     const auto at = [&](int x, int y) { return look.pixelColor(x + TrackBorder, y + TrackBorder); };
     // Dots on every other pixel, starting at the corner; each inverts what lies beneath.
-    EXPECT_EQ(at(3, 3), QColor(43, 47, 55));        // over the fill (212, 208, 200)
+    EXPECT_EQ(at(3, 3), QColor(43, 47, 55));  // over the fill (212, 208, 200)
     EXPECT_EQ(at(21, 3), QColor(43, 47, 55));
     EXPECT_EQ(at(3, 21), QColor(43, 47, 55));
-    EXPECT_EQ(at(20, 3), QColor(212, 208, 200));    // between two dots
-    EXPECT_EQ(at(61, 3), QColor(0, 0, 0));          // over the white track
+    EXPECT_EQ(at(20, 3), QColor(212, 208, 200));  // between two dots
+    EXPECT_EQ(at(61, 3), QColor(0, 0, 0));        // over the white track
     EXPECT_EQ(at(60, 3), QColor(255, 255, 255));
 
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -272,14 +280,14 @@ TEST_F(ControlsTest, FocusGivenToTheSliderGoesToItsTrack) {
     EXPECT_TRUE(track(s)->hasFocus());
     EXPECT_TRUE(s.hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(window.events, QStringList{"Change 1"});   // the stored slider's step: 1
+    EXPECT_EQ(window.events, QStringList{"Change 1"});  // the stored slider's step: 1
 }
 
 TEST_F(ControlsTest, StyleChangesOnlyWhileDesigning) {
     auto& window = forms::the<SliderWindow>();
     zzSlider& s = window.Slider1;
     try {
-        s.setSliderStyle(1);   // the host runs: ambient UserMode is True
+        s.setSliderStyle(1);  // the host runs: ambient UserMode is True
         ADD_FAILURE() << "no error";
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), 382);
@@ -298,13 +306,13 @@ TEST_F(ControlsTest, StyleChangesOnlyWhileDesigning) {
     EXPECT_DOUBLE_EQ(s.lblSlider.Height(), 0);
     EXPECT_DOUBLE_EQ(s.lblSlider.Top(), 1500);
 
-    s.setSliderStyle(1);   // the same style: reported, nothing turns
+    s.setSliderStyle(1);  // the same style: reported, nothing turns
     EXPECT_DOUBLE_EQ(s.Width(), 600);
     s.setSliderStyle(0);
     EXPECT_DOUBLE_EQ(s.Width(), 1500);
     EXPECT_DOUBLE_EQ(s.lblSlider.Width(), 0);
     EXPECT_DOUBLE_EQ(s.lblSlider.Height(), 600);
-    s.setSliderStyle(7);   // stored and turned, but without a layout
+    s.setSliderStyle(7);  // stored and turned, but without a layout
     EXPECT_EQ(s.SliderStyle(), 7);
     EXPECT_DOUBLE_EQ(s.Width(), 600);
     EXPECT_EQ(reported, (QStringList{"SliderStyle", "SliderStyle", "SliderStyle", "SliderStyle"}));
@@ -375,7 +383,7 @@ TEST_F(ControlsTest, PersistenceWritesDifferencesInOrderAndReadsWithoutChecks) {
     s.setFont(forms::Font{.name = "Arial", .size = 11.25, .bold = true});
     s.setBorderStyle(0);
     s.setMousePointer(2);
-    s.setSliderColor(0x8000000F);   // the default: not written
+    s.setSliderColor(0x8000000F);  // the default: not written
     s.setMaxValue(100);
     s.setMinValue(-10);
     s.setValue(40);
@@ -385,9 +393,9 @@ TEST_F(ControlsTest, PersistenceWritesDifferencesInOrderAndReadsWithoutChecks) {
     s.setToolTipText("Seek");
     s.setRoundValue(2);
     const com::PropertyBag bag = s.save();
-    EXPECT_EQ(bag.keys(), (QStringList{"BackColor", "ForeColor", "Enabled", "Font", "BorderStyle",
-                                       "MousePointer", "MaxValue", "MinValue", "Value", "SliderStyle",
-                                       "LargeChange", "ToolTipText", "RoundValue"}));
+    EXPECT_EQ(bag.keys(),
+              (QStringList{"BackColor", "ForeColor", "Enabled", "Font", "BorderStyle", "MousePointer", "MaxValue",
+                           "MinValue", "Value", "SliderStyle", "LargeChange", "ToolTipText", "RoundValue"}));
     EXPECT_EQ(bag.readProperty("Value", 0).toFloat(), 40);
     EXPECT_EQ(bag.readProperty("SliderStyle", 0).toInt32(), 1);
     EXPECT_EQ(bag.readProperty("Enabled", true).toBool(), false);
@@ -403,7 +411,7 @@ TEST_F(ControlsTest, PersistenceWritesDifferencesInOrderAndReadsWithoutChecks) {
     EXPECT_EQ(copy.Font().size, 11.25);
     EXPECT_TRUE(copy.Font().bold);
     EXPECT_EQ(copy.MousePointer(), 2);
-    EXPECT_EQ(copy.picBackGround.MousePointer(), 0);   // stored pointer: the slider's own surface only
+    EXPECT_EQ(copy.picBackGround.MousePointer(), 0);  // stored pointer: the slider's own surface only
     EXPECT_EQ(copy.picBackGround.ToolTipText(), "Seek");
 }
 
@@ -411,9 +419,9 @@ TEST_F(ControlsTest, StoredValuesAreTakenAsTheyAreAndTheFillStartsEmpty) {
     auto& window = forms::the<SliderWindow>();
     zzSlider& s = window.Slider1;
     s.load(com::PropertyBag{{"MaxValue", 100.0f}, {"Value", 150.0f}, {"RoundValue", int16_t(-2)}});
-    EXPECT_EQ(s.Value(), 150);          // no clamp
-    EXPECT_EQ(s.RoundValue(), -2);      // no check
-    EXPECT_EQ(s.SmallChange(), 1);      // missing keys: the stored defaults
+    EXPECT_EQ(s.Value(), 150);      // no clamp
+    EXPECT_EQ(s.RoundValue(), -2);  // no check
+    EXPECT_EQ(s.SmallChange(), 1);  // missing keys: the stored defaults
     EXPECT_EQ(s.LargeChange(), 1);
     EXPECT_EQ(s.BackColor(), 0xFFFFFFu);
     EXPECT_EQ(s.BorderStyle(), 1);

@@ -8,12 +8,12 @@ namespace {
 
 TEST(AnsiCodePage, CharactersAndTheirBytes) {
     struct Case {
-        const char* text;   // UTF-8
+        const char* text;  // UTF-8
         QByteArray bytes;
     };
     const Case cases[] = {
         {"Plain ASCII 123", "Plain ASCII 123"},
-        {"é ÿ ©", "\xE9 \xFF \xA9"},                        // Latin-1 range: same value
+        {"é ÿ ©", "\xE9 \xFF \xA9"},  // Latin-1 range: same value
         {"€ ‚ ƒ „ … † ‡", "\x80 \x82 \x83 \x84 \x85 \x86 \x87"},
         {"ˆ ‰ Š ‹ Œ Ž", "\x88 \x89 \x8A \x8B \x8C \x8E"},
         {"‘ ’ “ ” • – —", "\x91 \x92 \x93 \x94 \x95 \x96 \x97"},
@@ -33,8 +33,8 @@ TEST(AnsiCodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     };
     const Case cases[] = {
         {"Ω ā 日本", "? ? ??"},
-        {"\xC2\x80", "?"},                   // U+0080 is not a character of the code page
-        {"\xF0\x9D\x84\x9E", "??"},          // outside the Basic Plane: one byte per UTF-16 unit
+        {"\xC2\x80", "?"},           // U+0080 is not a character of the code page
+        {"\xF0\x9D\x84\x9E", "??"},  // outside the Basic Plane: one byte per UTF-16 unit
     };
     for (const auto& c : cases) EXPECT_EQ(ansi::encode(QString::fromUtf8(c.text)), c.bytes) << c.text;
 }

@@ -20,10 +20,10 @@ protected:
     // Ten seconds of a stereo tone as a WAV file, the encoders' source.
     QString tone(int seconds = 10) {
         const QString wav = path(QStringLiteral("tone.wav"));
-        mp3test::runProgram(QStringLiteral("ffmpeg"),
-                            {"-v", "error", "-y", "-f", "lavfi", "-i",
-                             QStringLiteral("sine=frequency=440:duration=%1:sample_rate=44100").arg(seconds),
-                             "-ac", "2", wav});
+        mp3test::runProgram(
+            QStringLiteral("ffmpeg"),
+            {"-v", "error", "-y", "-f", "lavfi", "-i",
+             QStringLiteral("sine=frequency=440:duration=%1:sample_rate=44100").arg(seconds), "-ac", "2", wav});
         return wav;
     }
 
@@ -36,11 +36,11 @@ protected:
 
 TEST_F(EncodedFile, FfmpegConstantBitRateWithItsId3v2Tag) {
     const QString mp3 = path(QStringLiteral("ffmpeg.mp3"));
-    ASSERT_TRUE(mp3test::runProgram(QStringLiteral("ffmpeg"),
-                                    {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=5",
-                                     "-ar", "44100", "-ac", "2", "-c:a", "libmp3lame", "-b:a", "128k",
-                                     "-metadata", "title=From the encoder", mp3}));
-    ASSERT_TRUE(read(mp3).startsWith("ID3"));   // the header lies behind an ID3v2 tag
+    ASSERT_TRUE(mp3test::runProgram(
+        QStringLiteral("ffmpeg"),
+        {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=5", "-ar", "44100", "-ac", "2", "-c:a",
+         "libmp3lame", "-b:a", "128k", "-metadata", "title=From the encoder", mp3}));
+    ASSERT_TRUE(read(mp3).startsWith("ID3"));  // the header lies behind an ID3v2 tag
 
     cIDV3 tag;
     tag.setFilename(mp3);
@@ -51,7 +51,7 @@ TEST_F(EncodedFile, FfmpegConstantBitRateWithItsId3v2Tag) {
     EXPECT_EQ(tag.Channels(), 2);
     EXPECT_EQ(tag.FileBytes(), QFile(mp3).size());
     EXPECT_EQ(tag.Seconds(), 5);
-    EXPECT_EQ(tag.Frames(), 0);   // constant bit rate: the encoder writes "Info", not "Xing"
+    EXPECT_EQ(tag.Frames(), 0);  // constant bit rate: the encoder writes "Info", not "Xing"
 }
 
 TEST_F(EncodedFile, LameBitRatesSampleRatesAndModes) {
@@ -114,8 +114,8 @@ TEST_F(EncodedFile, TagWrittenIntoARealFileReadsBackAndKeepsTheAudio) {
 
     // The encoder's tools read the same tag.
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "format_tags=title,artist,genre",
-                                            "-of", "default=noprint_wrappers=1", mp3});
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "format_tags=title,artist,genre", "-of",
+                                            "default=noprint_wrappers=1", mp3});
     ASSERT_TRUE(probe.waitForFinished(30000));
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("TAG:title=Kaadhal"))) << out.toStdString();

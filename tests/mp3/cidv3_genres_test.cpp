@@ -14,7 +14,7 @@ struct StandInList {
     std::vector<QString> items{QStringLiteral("left from before")};
     int index = -1;
     bool clearFails = false;
-    int failingItem = -1;   // the AddItem call, counted from 0, that raises an error
+    int failingItem = -1;  // the AddItem call, counted from 0, that raises an error
     int addCalls = 0;
 
     void Clear() {
@@ -39,11 +39,11 @@ TEST(cIDV3Genres, NamesByNumber) {
         const char* name;
     };
     const Case cases[] = {
-        {-1, "Unknown"}, {0, "Blues"}, {12, "Other"}, {14, "R&B"}, {40, "Alt. Rock"}, {67, "Psychadelic"},
-        {79, "Hard Rock"}, {80, "Folk"}, {81, "Folk/Rock"}, {84, "Fast-Fusion"}, {85, "Bebob"},
-        {100, "Humour"}, {123, "A Cappella"}, {125, "Dance Hall"}, {127, "Drum & Bass"},
-        {128, "Club-House"}, {129, "Hardcore"}, {132, "BritPop"}, {133, "Negerpunk"}, {146, "JPop"},
-        {147, "Synthpop"}, {148, "Unknown"}, {255, "Unknown"}, {-32768, "Unknown"}, {32767, "Unknown"},
+        {-1, "Unknown"},     {0, "Blues"},      {12, "Other"},       {14, "R&B"},         {40, "Alt. Rock"},
+        {67, "Psychadelic"}, {79, "Hard Rock"}, {80, "Folk"},        {81, "Folk/Rock"},   {84, "Fast-Fusion"},
+        {85, "Bebob"},       {100, "Humour"},   {123, "A Cappella"}, {125, "Dance Hall"}, {127, "Drum & Bass"},
+        {128, "Club-House"}, {129, "Hardcore"}, {132, "BritPop"},    {133, "Negerpunk"},  {146, "JPop"},
+        {147, "Synthpop"},   {148, "Unknown"},  {255, "Unknown"},    {-32768, "Unknown"}, {32767, "Unknown"},
     };
     const cIDV3 tag;
     for (const auto& c : cases) EXPECT_EQ(tag.GenreText(c.number), QString::fromLatin1(c.name)) << c.number;
@@ -71,14 +71,14 @@ TEST(cIDV3Genres, FillComboGenreListsEveryNameAndSelectsOne) {
         int16_t selectedAfter;
         const char* selectedName;
     };
-    const Case cases[] = {{0, 0, "Blues"}, {12, 12, "Other"}, {147, 147, "Synthpop"},
+    const Case cases[] = {{0, 0, "Blues"},   {12, 12, "Other"}, {147, 147, "Synthpop"},
                           {148, 0, "Blues"}, {200, 0, "Blues"}, {-1, 0, "Blues"}};
     const cIDV3 tag;
     for (const auto& c : cases) {
         StandInList list;
         int16_t which = c.which;
         tag.FillComboGenre(list, which);
-        EXPECT_EQ(which, c.selectedAfter) << c.which;   // the caller's variable is corrected
+        EXPECT_EQ(which, c.selectedAfter) << c.which;  // the caller's variable is corrected
         ASSERT_EQ(list.items.size(), 148u) << c.which;
         EXPECT_EQ(list.items.front(), QStringLiteral("Blues"));
         EXPECT_EQ(list.items[133], QStringLiteral("Negerpunk"));
@@ -94,7 +94,7 @@ TEST(cIDV3Genres, FillComboGenreSkipsAFailingStep) {
     clearFails.clearFails = true;
     int16_t which = 5;
     tag.FillComboGenre(clearFails, which);
-    ASSERT_EQ(clearFails.items.size(), 149u);   // the old entry stays in front
+    ASSERT_EQ(clearFails.items.size(), 149u);  // the old entry stays in front
     EXPECT_EQ(clearFails.items[1], QStringLiteral("Blues"));
     EXPECT_EQ(clearFails.index, 5);
 
@@ -108,7 +108,7 @@ TEST(cIDV3Genres, FillComboGenreSkipsAFailingStep) {
     StandInList empty;
     empty.failingItem = 0;
     which = 147;
-    tag.FillComboGenre(empty, which);   // entry 147 no longer exists: nothing selected
+    tag.FillComboGenre(empty, which);  // entry 147 no longer exists: nothing selected
     EXPECT_EQ(empty.items.size(), 147u);
     EXPECT_EQ(empty.index, -1);
 }

@@ -28,7 +28,7 @@ protected:
     }
 };
 
-const QByteArray Header128 = QByteArray::fromHex("FFFB9064");   // 128 kbit/s, 44100 Hz, joint stereo
+const QByteArray Header128 = QByteArray::fromHex("FFFB9064");  // 128 kbit/s, 44100 Hz, joint stereo
 
 TEST_F(FrameFile, DecodesEveryFieldOfTheHeader) {
     struct Case {
@@ -48,8 +48,8 @@ TEST_F(FrameFile, DecodesEveryFieldOfTheHeader) {
         {"FFFA9064", 128, 44100, "Joint Stereo", 2, "Yes", "No", "No", "Yes", "None"},
         {"FFFBE6C3", 320, 48000, "Single Channel", 1, "No", "No", "No", "No", "CCITT J 17"},
         {"FFFB198D", 32, 32000, "Dual Channel", 2, "No", "Yes", "Yes", "Yes", "50/15"},
-        {"FFFB0C02", 0, 0, "Stereo", 2, "No", "No", "No", "No", "Reserved"},   // free format, rate index 3
-        {"FFFBF000", 0, 44100, "Stereo", 2, "No", "No", "No", "No", "None"},   // bitrate index 15
+        {"FFFB0C02", 0, 0, "Stereo", 2, "No", "No", "No", "No", "Reserved"},  // free format, rate index 3
+        {"FFFBF000", 0, 44100, "Stereo", 2, "No", "No", "No", "No", "None"},  // bitrate index 15
     };
     for (const auto& c : cases) {
         cIDV3 tag;
@@ -75,7 +75,7 @@ TEST_F(FrameFile, SearchFindsTheFirstMpeg1Layer3HeaderInTheFirst5000Bytes) {
     struct Case {
         const char* name;
         QByteArray bytes;
-        int kbits;   // 0: no header accepted
+        int kbits;  // 0: no header accepted
     };
     const auto place = [](QByteArray bytes, qsizetype offset, const QByteArray& part) {
         return bytes.replace(offset, part.size(), part);
@@ -140,17 +140,16 @@ TEST_F(FrameFile, SummaryOfA4000000ByteFileAt128Kbit) {
     tag.setFilename(frameAt(0, Header128, 4000000));
     EXPECT_EQ(tag.FileBytes(), 4000000);
     EXPECT_EQ(tag.Seconds(), 250);
-    EXPECT_EQ(tag.InfoString(),
-              QStringLiteral("Size: 4000000 bytes\r\n"
-                             "Length: 250 seconds\r\n"
-                             "MPEG 1.0 layer 3\r\n"
-                             "128kbit, 0 frames\r\n"
-                             "44100hz Joint Stereo\r\n"
-                             "Private: No\r\n"
-                             "CRCs: No\r\n"
-                             "Copyrighted: No\r\n"
-                             "Original: Yes\r\n"
-                             "Emphasis: None"));
+    EXPECT_EQ(tag.InfoString(), QStringLiteral("Size: 4000000 bytes\r\n"
+                                               "Length: 250 seconds\r\n"
+                                               "MPEG 1.0 layer 3\r\n"
+                                               "128kbit, 0 frames\r\n"
+                                               "44100hz Joint Stereo\r\n"
+                                               "Private: No\r\n"
+                                               "CRCs: No\r\n"
+                                               "Copyrighted: No\r\n"
+                                               "Original: Yes\r\n"
+                                               "Emphasis: None"));
 
     tag.setFilename(frameAt(0, QByteArray::fromHex("FFFB0C02")));
     EXPECT_TRUE(tag.InfoString().split(QStringLiteral("\r\n")).value(4).startsWith(QStringLiteral("0hz Stereo")));
@@ -164,14 +163,13 @@ TEST_F(FrameFile, PlayingTimeFromLengthAndBitRate) {
         int16_t seconds;
     };
     const Case cases[] = {
-        {1000000, "FFFB1064", 1000000, 250},             // 32 kbit/s
-        {268435455, "FFFBE064", 268435455, 6710},        // the largest length whose bit count fits
-        {268435456, "FFFB9064", 268435456, 0},           // 2^28 bytes: the bit count overflows
-        {130000000, "FFFB1064", 130000000, 32500},
-        {140000000, "FFFB1064", 140000000, 0},           // 35000 s does not fit
-        {5000000, "FFFB0064", 5000000, 0},               // free format
-        {5000000, "FFFBF064", 5000000, 0},               // bitrate index 15
-        {2147483648LL, "FFFB9064", 0, 0},                // beyond a 32-bit length
+        {1000000, "FFFB1064", 1000000, 250},       // 32 kbit/s
+        {268435455, "FFFBE064", 268435455, 6710},  // the largest length whose bit count fits
+        {268435456, "FFFB9064", 268435456, 0},     // 2^28 bytes: the bit count overflows
+        {130000000, "FFFB1064", 130000000, 32500}, {140000000, "FFFB1064", 140000000, 0},  // 35000 s does not fit
+        {5000000, "FFFB0064", 5000000, 0},                                                 // free format
+        {5000000, "FFFBF064", 5000000, 0},                                                 // bitrate index 15
+        {2147483648LL, "FFFB9064", 0, 0},                                                  // beyond a 32-bit length
     };
     for (const auto& c : cases) {
         cIDV3 tag;

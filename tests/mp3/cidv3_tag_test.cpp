@@ -26,10 +26,8 @@ struct TextProperty {
 };
 
 const TextProperty TextProperties[] = {
-    {"Title", 30, &cIDV3::setTitle, &cIDV3::Title},
-    {"Artist", 30, &cIDV3::setArtist, &cIDV3::Artist},
-    {"Album", 30, &cIDV3::setAlbum, &cIDV3::Album},
-    {"Year", 4, &cIDV3::setYear, &cIDV3::Year},
+    {"Title", 30, &cIDV3::setTitle, &cIDV3::Title},          {"Artist", 30, &cIDV3::setArtist, &cIDV3::Artist},
+    {"Album", 30, &cIDV3::setAlbum, &cIDV3::Album},          {"Year", 4, &cIDV3::setYear, &cIDV3::Year},
     {"Comments", 30, &cIDV3::setComments, &cIDV3::Comments},
 };
 
@@ -62,8 +60,8 @@ TEST(cIDV3Fields, TextIsPaddedOrCutToItsFieldAndReadWithoutTrailingBlanks) {
         {thirtyFive, [](int w) { return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789").left(w); }},
         {QString(), [](int) { return QString(); }},
         {QStringLiteral("ab  "), [](int) { return QStringLiteral("ab"); }},
-        {QStringLiteral("  ab"), [](int) { return QStringLiteral("  ab"); }},       // leading blanks stay
-        {QStringLiteral("a\tb\t"), [](int) { return QStringLiteral("a\tb\t"); }},   // only blanks are trimmed
+        {QStringLiteral("  ab"), [](int) { return QStringLiteral("  ab"); }},      // leading blanks stay
+        {QStringLiteral("a\tb\t"), [](int) { return QStringLiteral("a\tb\t"); }},  // only blanks are trimmed
     };
     for (const auto& p : TextProperties) {
         for (const auto& c : cases) {
@@ -76,7 +74,7 @@ TEST(cIDV3Fields, TextIsPaddedOrCutToItsFieldAndReadWithoutTrailingBlanks) {
 
 TEST(cIDV3Fields, CutNeverSplitsACharacterOutsideTheBasicPlane) {
     cIDV3 tag;
-    const QString note = QString::fromUtf8("\xF0\x9D\x84\x9E");   // one character, two UTF-16 units
+    const QString note = QString::fromUtf8("\xF0\x9D\x84\x9E");  // one character, two UTF-16 units
     tag.setTitle(QString(29, QLatin1Char('a')) + note);
     EXPECT_EQ(tag.Title(), QString(29, QLatin1Char('a')));
     tag.setTitle(QString(28, QLatin1Char('a')) + note);
@@ -155,7 +153,8 @@ TEST_F(TagFile, LoadingReadsTheTagFields) {
 
 TEST_F(TagFile, MissingPathLeavesNameEmptyFieldsBlankAndTheSummary) {
     cIDV3 tag;
-    tag.setFilename(write("first.mp3", QByteArray("\xFF\xFB\x90\x64", 4) + filler(996) + trailer("First", {}, {}, {}, {}, 3)));
+    tag.setFilename(
+        write("first.mp3", QByteArray("\xFF\xFB\x90\x64", 4) + filler(996) + trailer("First", {}, {}, {}, {}, 3)));
     const QString summary = tag.InfoString();
     ASSERT_TRUE(summary.startsWith(QStringLiteral("Size: 1128 bytes")));
 
@@ -243,7 +242,7 @@ TEST_F(TagFile, ClearTagBlanksAllButTheGenreByteAndKeepsTheLength) {
     EXPECT_TRUE(after.startsWith(audio));
     EXPECT_EQ(after.right(128), QByteArray(127, '\0') + char(42));
     EXPECT_FALSE(tag.HasTag());
-    EXPECT_EQ(tag.Title(), QStringLiteral("Title"));   // the object keeps its fields
+    EXPECT_EQ(tag.Title(), QStringLiteral("Title"));  // the object keeps its fields
     EXPECT_EQ(tag.Genre(), 42);
 }
 
@@ -260,13 +259,14 @@ TEST_F(TagFile, ClearTagWithoutATagWritesNothingAndSucceeds) {
 TEST_F(TagFile, ReadOnlyFileIsRefusedAndStaysUnchanged) {
     for (const QByteArray& bytes : {filler(2000) + trailer("Kept", {}, {}, {}, {}, 9), filler(2000)}) {
         const QString file = write("locked.mp3", bytes);
-        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        ASSERT_TRUE(
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         cIDV3 tag;
         tag.setFilename(file);
         tag.setTitle(QStringLiteral("Changed"));
         EXPECT_FALSE(tag.WriteTag());
         const bool tagged = tag.HasTag();
-        EXPECT_EQ(tag.ClearTag(), !tagged);   // without a tag there is nothing to clear
+        EXPECT_EQ(tag.ClearTag(), !tagged);  // without a tag there is nothing to clear
         EXPECT_EQ(read(file), bytes);
         EXPECT_EQ(tag.Title(), QStringLiteral("Changed"));
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -145,13 +145,8 @@ TEST(FileNameFromPath, FromTheLastSeparatorOnOrTheWholeText) {
         const char* path;
         const char* name;
     } cases[] = {
-        {"/home/me/Music/a.mp3", "/a.mp3"},
-        {"/a.mp3", "/a.mp3"},
-        {"/", "/"},
-        {"/music/", "/"},
-        {"music/a b.mp3", "/a b.mp3"},
-        {"a.mp3", "a.mp3"},
-        {"", ""},
+        {"/home/me/Music/a.mp3", "/a.mp3"}, {"/a.mp3", "/a.mp3"}, {"/", "/"}, {"/music/", "/"},
+        {"music/a b.mp3", "/a b.mp3"},      {"a.mp3", "a.mp3"},   {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Module1::FileNameFromPath(c.path), c.name) << c.path;
 }

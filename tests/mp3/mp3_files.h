@@ -1,9 +1,9 @@
 #pragma once
 // Real files for the tag object's tests: a temporary folder, byte-exact writers and readers,
 // ID3v1 trailers and MPEG frame headers built by hand, and MP3 files made by the encoders.
+#include "temporary_folder.h"
 #include <QByteArray>
 #include <QString>
-#include "temporary_folder.h"
 #include <gtest/gtest.h>
 
 namespace mp3test {

@@ -8,11 +8,11 @@
 #include "Mp3.h"
 #include "media/media_testing.h"
 #include "mp3_files.h"
+#include "runtime/numeric_locale.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
 #include "window_links.h"
-#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     testing_support::registerSylvaneForTests();
     media::testing::setAudioOutput("null");
     app::installWindowLinks();
-    sys::testing::MemoryMixer card;   // the mixer panel shows the lines of a whole sound card
+    sys::testing::MemoryMixer card;  // the mixer panel shows the lines of a whole sound card
 
     QTemporaryDir songs;
     for (const char* name : {"Anbe Sivam.mp3", "Kannathil Muthamittal.mp3", "Vaseegara.mp3"})

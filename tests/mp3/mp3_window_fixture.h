@@ -72,7 +72,7 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     testing_support::NavigationRecorder windows;
-    sys::testing::MemoryMixer card;   // every player window opens the mixer at Load
+    sys::testing::MemoryMixer card;  // every player window opens the mixer at Load
 };
 
 using testing_support::errorOf;

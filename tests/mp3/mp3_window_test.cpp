@@ -2,10 +2,10 @@
 // its buttons, the transport clicks, the seek bar and the times.
 #include "Mp3.h"
 #include "fake_machine.h"
-#include "sylvane_slider.h"
-#include "volume/player_volume.h"
 #include "mp3_window_fixture.h"
 #include "runtime/file_names.h"
+#include "sylvane_slider.h"
+#include "volume/player_volume.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -97,10 +97,12 @@ protected:
     // Position-timer ticks until `done` holds (the player plays in real time meanwhile).
     template <typename Predicate>
     bool tickUntil(Predicate done, int seconds = 20) {
-        return waitFor([&] {
-            clock.advanceTicks(1);
-            return done();
-        }, seconds);
+        return waitFor(
+            [&] {
+                clock.advanceTicks(1);
+                return done();
+            },
+            seconds);
     }
 
     std::vector<QString> prompts() const {
@@ -219,20 +221,35 @@ TEST_F(Mp3Test, TheMessagesInTheirStates) {
         const char* name;
         std::function<void(Mp3&)> prepare;
         forms::Label Mp3::*hotSpot;
-        const char* message;   // nullptr: none
+        const char* message;  // nullptr: none
     } cases[] = {
         {"play with no file", [](Mp3&) {}, &Mp3::play, "Please Choose a song to play"},
         {"previous on the second entry, paused",
-         [&](Mp3& m) { m.file.setListIndex(1); ASSERT_TRUE(playing(m)); m.player.Pause(); }, &Mp3::previous,
-         "Please Add Songs in playlist"},
+         [&](Mp3& m) {
+             m.file.setListIndex(1);
+             ASSERT_TRUE(playing(m));
+             m.player.Pause();
+         },
+         &Mp3::previous, "Please Add Songs in playlist"},
         {"previous on the second entry, stopped",
-         [](Mp3& m) { m.file.setListIndex(1); m.player.Stop(); }, &Mp3::previous, "Please Add Songs in playlist"},
+         [](Mp3& m) {
+             m.file.setListIndex(1);
+             m.player.Stop();
+         },
+         &Mp3::previous, "Please Add Songs in playlist"},
         {"previous in an empty list, nothing playing",
-         [](Mp3& m) { m.file.setPattern("*.none"); m.player.setFileName(""); }, &Mp3::previous,
-         "Please Add Songs in playlist"},
+         [](Mp3& m) {
+             m.file.setPattern("*.none");
+             m.player.setFileName("");
+         },
+         &Mp3::previous, "Please Add Songs in playlist"},
         {"previous playing, nothing selected",
-         [&](Mp3& m) { m.file.setListIndex(1); ASSERT_TRUE(playing(m)); m.file.setFileName(""); }, &Mp3::previous,
-         nullptr},
+         [&](Mp3& m) {
+             m.file.setListIndex(1);
+             ASSERT_TRUE(playing(m));
+             m.file.setFileName("");
+         },
+         &Mp3::previous, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,7 +347,7 @@ TEST_F(Mp3Test, AddFilesPlaysTheChosenSongAndMovesTheList) {
         requests.push_back(request);
         return answer;
     });
-    w.files.setValue(true);   // cancelled
+    w.files.setValue(true);  // cancelled
     EXPECT_EQ(w.player.FileName(), library->file("a_42.mp3"));
     EXPECT_EQ(w.file.Path(), library->folder());
 
@@ -338,7 +355,8 @@ TEST_F(Mp3Test, AddFilesPlaysTheChosenSongAndMovesTheList) {
     w.files.setValue(true);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].title, "Add Song");
-    EXPECT_TRUE(requests[1].nameFilters.join(" ").contains("*.mp3*")) << requests[1].nameFilters.join(" ").toStdString();
+    EXPECT_TRUE(requests[1].nameFilters.join(" ").contains("*.mp3*"))
+        << requests[1].nameFilters.join(" ").toStdString();
     ASSERT_TRUE(waitFor([&] { return w.player.PlayState() == media::mpPlaying; }));
     EXPECT_EQ(w.player.FileName(), other);
     EXPECT_EQ(w.file.Path(), QDir(path("other")).absolutePath());
@@ -362,7 +380,10 @@ TEST_F(Mp3Test, AddFilesStartsInTheMusicFolder) {
     });
     mp3().files.setValue(true);
     qputenv("HOME", home);
-    if (config.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
     EXPECT_EQ(initialFolder, path("home/Music"));
 }
 
@@ -452,7 +473,7 @@ TEST_F(Mp3Test, TheVolumeSliderDrivesThePlayersVolumeAndMute) {
         int16_t value;
         int volume;
         bool mute;
-        int icon;   // -1: none shown
+        int icon;  // -1: none shown
     } steps[] = {
         {0, -2500, true, PlayerVolume::ZeroIcon},
         {30, -1750, false, PlayerVolume::LowIcon},
@@ -474,11 +495,11 @@ TEST_F(Mp3Test, TheVolumeSliderDrivesThePlayersVolumeAndMute) {
 TEST_F(Mp3Test, WideningStopsAtTheFullWidthAndShowsTheListAndItsButtons) {
     Mp3& w = onLibrary();
     w.Show();
-    clock.advanceTicks(2);   // the stored animations settle: narrow and short
+    clock.advanceTicks(2);  // the stored animations settle: narrow and short
     ASSERT_LE(w.Width(), 12885);
 
     ASSERT_TRUE(start(0));
-    click(w.play);   // playing: nothing but the widening
+    click(w.play);  // playing: nothing but the widening
     EXPECT_TRUE(w.Timer3.Enabled());
     for (int tick = 0; tick < 400 && w.Timer3.Enabled(); ++tick) clock.advanceTicks(1);
     EXPECT_FALSE(w.Timer3.Enabled());

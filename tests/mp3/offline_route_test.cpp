@@ -18,15 +18,17 @@ namespace {
 // The user's home with a Music folder, for one case.
 class TemporaryHome {
 public:
-    explicit TemporaryHome(const QString& home)
-        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    explicit TemporaryHome(const QString& home) : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
         QDir().mkpath(home + "/Music");
         qputenv("HOME", home.toUtf8());
         qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
     }
     ~TemporaryHome() {
         qputenv("HOME", home_);
-        if (config_.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config_);
+        if (config_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", config_);
     }
 
 private:

@@ -1,8 +1,8 @@
 // The tag panel on real MP3 files that a real player holds: the loader fills the fields from the
 // file's ID3v1 tag, Save writes them back only while the player holds a file it is not stopped
 // on, Cancel and Clear leave the fields alone, and a station window's panel does nothing.
-#include "Mp3.h"
 #include "TagPanel.h"
+#include "Mp3.h"
 #include "Tafm.h"
 #include "media/media_controls.h"
 #include "mp3_window_fixture.h"
@@ -36,8 +36,8 @@ public:
 };
 
 // Windows-1252 texts: "é" is byte E9, "€" byte 80.
-const QByteArray TaggedTrailer = mp3test::trailer("Caf\xE9 Song", "Ilaiyaraaja", "Best \x80 Hits", "1987",
-                                                  "Side A", 17);
+const QByteArray TaggedTrailer =
+    mp3test::trailer("Caf\xE9 Song", "Ilaiyaraaja", "Best \x80 Hits", "1987", "Side A", 17);
 
 class TagPanelTest : public Mp3WindowTest {
 protected:
@@ -120,7 +120,7 @@ TEST_F(TagPanelTest, SaveAppendsATagToAnUntaggedFileWhilePlayingOrPaused) {
         if (paused) host().player.Pause();
 
         TagPanel& p = panel();
-        p.txtTitle.setText(QString::fromUtf8("Nee Partha Parvai ♪"));   // ♪ is not in Windows-1252: "?"
+        p.txtTitle.setText(QString::fromUtf8("Nee Partha Parvai ♪"));  // ♪ is not in Windows-1252: "?"
         p.txtArtist.setText("Hariharan");
         p.txtAlbum.setText("Hey Ram");
         p.txtYear.setText("2000");
@@ -151,7 +151,8 @@ TEST_F(TagPanelTest, SaveDoesNothingWhenStoppedClosedOrTheFileIsReadOnly) {
     } cases[] = {
         {"stopped", [](TagHost& h, const QString&) { h.player.Stop(); }},
         {"closed", [](TagHost& h, const QString&) { h.player.setFileName(""); }},
-        {"read-only", [](TagHost&, const QString& f) { QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadUser); }},
+        {"read-only",
+         [](TagHost&, const QString& f) { QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadUser); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +204,7 @@ TEST_F(TagPanelTest, SaveWritesTheFileLoadedLastNotThePlayersNewOne) {
     const QString other = song("other.mp3");
     const QByteArray otherBytes = read(other);
     ASSERT_TRUE(loadPlaying(loaded));
-    host().player.setFileName(other);   // Add Files: the player moves on, the panel is not loaded
+    host().player.setFileName(other);  // Add Files: the player moves on, the panel is not loaded
     panel().txtTitle.setText("For the loaded one");
 
     panel().cmdsave_Click();
@@ -264,7 +265,8 @@ TEST_F(TagPanelTest, AStationWindowsPanelShowsNotAvailableAndItsButtonsDoNotAnsw
     EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_FALSE(p.hasTagObject());
     EXPECT_EQ(p.txtFilename.Text(), "Not Available");
-    EXPECT_EQ(fieldTexts(), (std::vector<QString>{"Not Available", "Not Available", "Not Available", "Not ", "Not Available"}));
+    EXPECT_EQ(fieldTexts(),
+              (std::vector<QString>{"Not Available", "Not Available", "Not Available", "Not ", "Not Available"}));
 }
 
 // Old collections hold names that are not UTF-8. Picked from the MP3 window's list, such a song
@@ -279,7 +281,7 @@ TEST_F(TagPanelTest, SongsNamedInBytesThatAreNotUtf8LoadSaveAndClearFromTheMp3Wi
     const struct {
         const char* made;
         QByteArray name;
-        QByteArray trailer;   // empty: no tag yet
+        QByteArray trailer;  // empty: no tag yet
     } cases[] = {
         {"tagged.mp3", "bad\xff\xfe.mp3", TaggedTrailer},
         {"plain.mp3", "caf\xe9.mp3", {}},
@@ -301,10 +303,11 @@ TEST_F(TagPanelTest, SongsNamedInBytesThatAreNotUtf8LoadSaveAndClearFromTheMp3Wi
         while (entry < w.file.ListCount() && rt::encodeFileName(w.file.List(entry)) != c.name) ++entry;
         ASSERT_LT(entry, w.file.ListCount());
 
-        w.file.setListIndex(entry);   // plays the song and loads the panel
+        w.file.setListIndex(entry);  // plays the song and loads the panel
         ASSERT_TRUE(waitFor([&] { return w.player.PlayState() == media::mpPlaying; }));
         ASSERT_EQ(rt::encodeFileName(p.txtFilename.Text()), file);
-        EXPECT_TRUE(p.lblInfo.Caption().startsWith(QStringLiteral("Size: %1 bytes").arg(audio.size() + c.trailer.size())))
+        EXPECT_TRUE(
+            p.lblInfo.Caption().startsWith(QStringLiteral("Size: %1 bytes").arg(audio.size() + c.trailer.size())))
             << p.lblInfo.Caption().toStdString();
         EXPECT_TRUE(p.lblInfo.Caption().contains("Length: 5 seconds")) << p.lblInfo.Caption().toStdString();
         if (!c.trailer.isEmpty()) {
@@ -324,7 +327,8 @@ TEST_F(TagPanelTest, SongsNamedInBytesThatAreNotUtf8LoadSaveAndClearFromTheMp3Wi
         EXPECT_EQ(boxes.calls().back().prompt, "Tag Saved Success Fully");
         const QByteArray saved = readRaw(file);
         EXPECT_EQ(saved.left(audio.size()), audio);
-        EXPECT_EQ(saved.mid(audio.size()), mp3test::trailer("Saved by its bytes", "Hariharan", "Hey Ram", "2000", "live", 24));
+        EXPECT_EQ(saved.mid(audio.size()),
+                  mp3test::trailer("Saved by its bytes", "Hariharan", "Hey Ram", "2000", "live", 24));
 
         // Read back through the panel: the loader shows what Save wrote.
         p.txtTitle.setText("");

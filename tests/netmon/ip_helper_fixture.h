@@ -49,7 +49,7 @@ protected:
     std::vector<sys::MIB_IFROW> rows;
     std::deque<sys::IfTableAnswer> script;
     int calls = 0;
-    std::function<void()> onRead;   // runs at every call, before it is answered
+    std::function<void()> onRead;  // runs at every call, before it is answered
 };
 
 }  // namespace netmon_test

@@ -91,8 +91,8 @@ TEST_F(IpHelperOverBuiltTable, HardwareAddressText) {
         {{0x0A, 0x05}, 2, "0A-05"},
         {{0xAB, 0xcd, 0xEF}, 3, "AB-CD-EF"},
         {{1, 2, 3, 4, 5, 6, 7, 8}, 8, "01-02-03-04-05-06-07-08"},
-        {{1, 2, 3, 4, 5, 6, 7, 8}, 20, "01-02-03-04-05-06-07-08"},   // longer than the field: its 8 bytes
-        {{0x0A, 0x05, 0xFF}, 0, ""},                                 // bytes beyond the length are not read
+        {{1, 2, 3, 4, 5, 6, 7, 8}, 20, "01-02-03-04-05-06-07-08"},  // longer than the field: its 8 bytes
+        {{0x0A, 0x05, 0xFF}, 0, ""},                                // bytes beyond the length are not read
     };
     for (const auto& c : cases) {
         sys::MIB_IFROW row{};
@@ -111,7 +111,7 @@ TEST_F(IpHelperOverBuiltTable, NameUpToTheFirstNul) {
         {std::u16string(u"\0eth0", 5), ""},
         {std::u16string(u"eth\0\0\0", 6), "eth"},
         {u"Ethernet 2 \u00fc\u2013\u4e2d", QString::fromUtf8("Ethernet 2 \u00fc\u2013\u4e2d")},
-        {std::u16string(256, u'x'), QString(256, 'x')},   // no NUL at all: the whole field
+        {std::u16string(256, u'x'), QString(256, 'x')},  // no NUL at all: the whole field
     };
     for (const auto& c : cases) {
         sys::MIB_IFROW row{};
@@ -130,7 +130,7 @@ TEST_F(IpHelperOverBuiltTable, DescriptionIsItsUsedLength) {
         {"lo", 0, ""},
         {"eth0 and more", 4, "eth0"},
         {"Funk-Adapter \xc3\xbc", 15, QString::fromUtf8("Funk-Adapter \u00fc")},
-        {QByteArray(256, 'd'), 300, QString(256, 'd')},   // a length beyond the field: the field
+        {QByteArray(256, 'd'), 300, QString(256, 'd')},  // a length beyond the field: the field
     };
     for (const auto& c : cases) {
         sys::MIB_IFROW row{};
@@ -206,10 +206,10 @@ TEST_F(IpHelperOverBuiltTable, RowsNeverBeyondTheFilledBuffer) {
     } cases[] = {
         {withCount(two, 5), 2},
         {withCount(two, 0xFFFFFFFFu), 2},
-        {withCount(two, 1), 1},                                            // fewer announced: only those
-        {std::vector<uint8_t>(two.begin(), two.end() - 1), 1},             // the second row is cut short
-        {withCount(std::vector<uint8_t>(4), 3), 0},                        // a count and no rows
-        {std::vector<uint8_t>{2, 0}, 0},                                   // not even a whole count
+        {withCount(two, 1), 1},                                 // fewer announced: only those
+        {std::vector<uint8_t>(two.begin(), two.end() - 1), 1},  // the second row is cut short
+        {withCount(std::vector<uint8_t>(4), 3), 0},             // a count and no rows
+        {std::vector<uint8_t>{2, 0}, 0},                        // not even a whole count
     };
     for (const auto& c : cases) {
         script = {{sys::NO_ERROR, c.table}, {sys::NO_ERROR, c.table}};

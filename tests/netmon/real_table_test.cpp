@@ -14,8 +14,7 @@ using testing_support::loopbackIsUp;
 using testing_support::sendOverLoopback;
 
 std::shared_ptr<CInterface> loopbackOf(const CInterfaces& list) {
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [](const auto& i) { return i->InterfaceName() == "lo"; });
+    const auto found = std::find_if(list.begin(), list.end(), [](const auto& i) { return i->InterfaceName() == "lo"; });
     return found == list.end() ? nullptr : *found;
 }
 

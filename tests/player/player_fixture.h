@@ -29,5 +29,5 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     testing_support::NavigationRecorder windows;
-    sys::testing::MemoryMixer card;   // every player window opens the mixer at Load
+    sys::testing::MemoryMixer card;  // every player window opens the mixer at Load
 };

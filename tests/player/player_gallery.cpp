@@ -6,14 +6,14 @@
 //                              tafm-hotspots.png: the narrow face with every hot spot outlined
 #include "Tafm.h"
 #include "navigation_recorder.h"
+#include "runtime/numeric_locale.h"
 #include "runtime/program.h"
 #include "station_window.h"
 #include "sylvane_registry.h"
-#include "runtime/numeric_locale.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QDir>
+#include <QPainter>
 #include <QScreen>
 #include <QThread>
 

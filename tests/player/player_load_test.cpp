@@ -36,7 +36,7 @@ protected:
         steps << "InitMixerPanel";
         closeRemovedBeforeMixer = !closeCommandAvailable();
         iconAnimationBeforeMixer = icntimer.Enabled() && icntimer.Interval() == 1 && IconRising;
-        volumeUnsetAtMixer = vl.Caption().isEmpty();   // the volume comes after the mixer
+        volumeUnsetAtMixer = vl.Caption().isEmpty();  // the volume comes after the mixer
     }
     void RefreshPercentBoxes() override {
         steps << "RefreshPercentBoxes";
@@ -102,7 +102,7 @@ TEST_F(PlayerWindowTest, LoadingTheTamilWindowHiddenRunsTheWholeLoad) {
     EXPECT_TRUE(w.KeyPreview());
     EXPECT_TRUE(w.ctrlled.Enabled());
     EXPECT_EQ(w.Height(), 4800);
-    EXPECT_EQ(w.Width(), 12840);   // 12841 twips held as whole pixels
+    EXPECT_EQ(w.Width(), 12840);  // 12841 twips held as whole pixels
     EXPECT_TRUE(boxes.calls().empty());
 
     // Its timers run while it stays hidden: within two ticks it is narrow and short.
@@ -118,7 +118,7 @@ TEST_F(PlayerWindowTest, LoadingTheTamilWindowHiddenRunsTheWholeLoad) {
 TEST_F(PlayerWindowTest, TheFirstTwoTicksLeaveTheWindowNarrowAndShort) {
     auto& w = forms::the<Tafm>();
     w.Show();
-    EXPECT_EQ(w.file.Height(), 7815);   // as stored, until the first tick
+    EXPECT_EQ(w.file.Height(), 7815);  // as stored, until the first tick
     EXPECT_TRUE(w.hei1.Enabled());
     EXPECT_TRUE(w.Timer2.Enabled());
     clock.advanceTicks(2);
@@ -127,7 +127,7 @@ TEST_F(PlayerWindowTest, TheFirstTwoTicksLeaveTheWindowNarrowAndShort) {
     EXPECT_FALSE(w.hei2.Enabled());
     EXPECT_FALSE(w.Timer3.Enabled());
     EXPECT_EQ(w.file.Height(), 4380);
-    EXPECT_LT(w.Height(), 4800);          // one step under: the next Label2 click grows it
+    EXPECT_LT(w.Height(), 4800);  // one step under: the next Label2 click grows it
     EXPECT_GT(w.Height(), 4800 - 20);
     EXPECT_LE(w.Width(), 12885);
     EXPECT_TRUE(w.Label6.Enabled());

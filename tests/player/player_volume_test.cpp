@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr int Mute = -1;   // a step that clicks `mutel` instead of moving the slider
+constexpr int Mute = -1;  // a step that clicks `mutel` instead of moving the slider
 constexpr rt::OleColor Red = 0xFF, DarkRed = 0x80, ButtonText = 0x80000012, SliderForeColor2 = 0xC8;
 
 struct Step {
-    int value;                 // the slider's new value, or Mute
-    int volume;                // the player's volume setting afterwards
+    int value;   // the slider's new value, or Mute
+    int volume;  // the player's volume setting afterwards
     const char* caption;
     rt::OleColor colour;
-    std::set<int> icons;       // the visible level icons
+    std::set<int> icons;  // the visible level icons
     bool muted;
 };
 

@@ -12,7 +12,7 @@ protected:
         PlayerWindowTest::SetUp();
         w = &forms::the<Tafm>();
         w->Show();
-        clock.advanceTicks(2);   // narrow and short
+        clock.advanceTicks(2);  // narrow and short
     }
 
     // Ticks until `done` holds, at most `limit` ticks; returns the ticks it took.
@@ -34,7 +34,7 @@ TEST_F(SizeAnimationTest, WidthToggleWidensPastTheFullWidthAndNarrowsBack) {
     EXPECT_TRUE(w->Timer3.Enabled());
     EXPECT_FALSE(w->pls.Visible());
     clock.advanceTicks(1);
-    EXPECT_TRUE(w->pls.Visible());   // from the first widening step on
+    EXPECT_TRUE(w->pls.Visible());  // from the first widening step on
     double widest = 0;
     tickUntil([&] {
         widest = std::max(widest, w->Width());
@@ -51,7 +51,7 @@ TEST_F(SizeAnimationTest, WidthToggleWidensPastTheFullWidthAndNarrowsBack) {
     w->Label1.Click();
     EXPECT_TRUE(w->Timer2.Enabled());
     clock.advanceTicks(1);
-    EXPECT_FALSE(w->pls.Visible());   // from the first narrowing step on
+    EXPECT_FALSE(w->pls.Visible());  // from the first narrowing step on
     tickUntil([&] { return !w->Timer2.Enabled(); });
     EXPECT_LE(w->Width(), 12885);
     EXPECT_GT(w->Width(), 12885 - 20);
@@ -151,7 +151,7 @@ TEST_F(SizeAnimationTest, SizeStepsWhileMinimizedDoNothingAndResumeAfterRestore)
     clock.advanceTicks(20);
     EXPECT_TRUE(w->Timer3.Enabled());
     EXPECT_TRUE(w->hei2.Enabled());
-    EXPECT_TRUE(boxes.calls().empty());   // no run-time error reached the user
+    EXPECT_TRUE(boxes.calls().empty());  // no run-time error reached the user
     EXPECT_EQ(end.count(), 0);
     w->setWindowState(forms::StateNormal);
     EXPECT_EQ(w->Width(), width);

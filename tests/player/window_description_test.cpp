@@ -13,21 +13,29 @@ TEST_F(PlayerWindowTest, StoredPicturesKeepTheirControlsPlaces) {
         const forms::Image& image;
         forms::Rect place;
     } cases[] = {
-        {"Image1", w.Image1, {10310, 275, 2820, 990}},   {"Image2", w.Image2, {4200, 1560, 4650, 1500}},
-        {"pls", w.pls, {10530, 2110, 2205, 1965}},       {"Main", w.Main, {-360, -240, 13620, 4800}},
-        {"pre", w.pre, {3720, 3265, 840, 720}},          {"prep", w.prep, {3720, 3300, 840, 735}},
-        {"stp", w.stp, {4920, 3225, 840, 810}},          {"stpp", w.stpp, {4920, 3240, 840, 810}},
-        {"ply", w.ply, {5970, 3225, 840, 810}},          {"plyp", w.plyp, {5970, 3240, 840, 810}},
-        {"pause", w.pause, {7020, 3225, 840, 810}},      {"pausep", w.pausep, {7020, 3255, 840, 810}},
-        {"nxt", w.nxt, {7995, 3225, 840, 810}},          {"nxtp", w.nxtp, {7995, 3255, 840, 810}},
-        {"Image3(0)", w.Image3(0), {210, 1880, 2220, 2205}}, {"Image3(3)", w.Image3(3), {210, 1880, 2220, 2205}},
+        {"Image1", w.Image1, {10310, 275, 2820, 990}},
+        {"Image2", w.Image2, {4200, 1560, 4650, 1500}},
+        {"pls", w.pls, {10530, 2110, 2205, 1965}},
+        {"Main", w.Main, {-360, -240, 13620, 4800}},
+        {"pre", w.pre, {3720, 3265, 840, 720}},
+        {"prep", w.prep, {3720, 3300, 840, 735}},
+        {"stp", w.stp, {4920, 3225, 840, 810}},
+        {"stpp", w.stpp, {4920, 3240, 840, 810}},
+        {"ply", w.ply, {5970, 3225, 840, 810}},
+        {"plyp", w.plyp, {5970, 3240, 840, 810}},
+        {"pause", w.pause, {7020, 3225, 840, 810}},
+        {"pausep", w.pausep, {7020, 3255, 840, 810}},
+        {"nxt", w.nxt, {7995, 3225, 840, 810}},
+        {"nxtp", w.nxtp, {7995, 3255, 840, 810}},
+        {"Image3(0)", w.Image3(0), {210, 1880, 2220, 2205}},
+        {"Image3(3)", w.Image3(3), {210, 1880, 2220, 2205}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.image.Picture().isNull());
         EXPECT_EQ(c.image.Left(), c.place.left);
         EXPECT_EQ(c.image.Top(), c.place.top);
-        EXPECT_NEAR(c.image.Width(), c.place.width, 15);   // whole pixels of the picture
+        EXPECT_NEAR(c.image.Width(), c.place.width, 15);  // whole pixels of the picture
         EXPECT_NEAR(c.image.Height(), c.place.height, 15);
     }
     EXPECT_FALSE(w.Icon().isNull());
@@ -38,9 +46,7 @@ TEST_F(PlayerWindowTest, OverlappingControlsTakeTheMouseInTheStoredOrder) {
     auto& w = forms::the<Tafm>();
     w.Show();
     clock.advanceTicks(2);
-    auto at = [&](double xTwips, double yTwips) {
-        return w.lightweightAt(QPoint(int(xTwips / 15), int(yTwips / 15)));
-    };
+    auto at = [&](double xTwips, double yTwips) { return w.lightweightAt(QPoint(int(xTwips / 15), int(yTwips / 15))); };
     // `ma` lies over `fm`; `mutel` over the level icons; `Label6` over `Label2`'s upper part;
     // `Label7`, disabled while short, lets `Label2` answer below; the hot spots over `Main`.
     EXPECT_EQ(at(600, 1300), &w.ma);

@@ -67,10 +67,14 @@ TEST_F(PlayerWindowTest, LoadFollowsEachWindowsSwitches) {
         bool iconAnimation;
         bool closeCommand;
     } cases[] = {
-        {"Telugu", [] () -> PlayerWindow& { return forms::the<TeluguWindow>(); }, {}, true, false},
-        {"Malayalam", [] () -> PlayerWindow& { return forms::the<MalayalamWindow>(); }, {"tamilWindowIcon"}, false, false},
-        {"Kannada", [] () -> PlayerWindow& { return forms::the<KannadaWindow>(); }, {"tamilWindowIcon"}, true, false},
-        {"MP3", [] () -> PlayerWindow& { return forms::the<Mp3KindWindow>(); }, {"hideRegionChooser"}, true, true},
+        {"Telugu", []() -> PlayerWindow& { return forms::the<TeluguWindow>(); }, {}, true, false},
+        {"Malayalam",
+         []() -> PlayerWindow& { return forms::the<MalayalamWindow>(); },
+         {"tamilWindowIcon"},
+         false,
+         false},
+        {"Kannada", []() -> PlayerWindow& { return forms::the<KannadaWindow>(); }, {"tamilWindowIcon"}, true, false},
+        {"MP3", []() -> PlayerWindow& { return forms::the<Mp3KindWindow>(); }, {"hideRegionChooser"}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -96,8 +100,8 @@ TEST_F(PlayerWindowTest, FullWidthAndTallFrameHeightAreTheWindowsOwn) {
         double fullWidth;
         double tallFrame;
     } cases[] = {
-        {"Telugu", [] () -> StationWindow& { return forms::the<TeluguWindow>(); }, 17115, 7695},
-        {"Malayalam", [] () -> StationWindow& { return forms::the<MalayalamWindow>(); }, 17085, 4815},
+        {"Telugu", []() -> StationWindow& { return forms::the<TeluguWindow>(); }, 17115, 7695},
+        {"Malayalam", []() -> StationWindow& { return forms::the<MalayalamWindow>(); }, 17085, 4815},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -117,7 +121,7 @@ TEST_F(PlayerWindowTest, FullWidthAndTallFrameHeightAreTheWindowsOwn) {
 
 TEST_F(PlayerWindowTest, TheMp3KindSetsItsPlayersVolumeInHundredthsOfADecibel) {
     auto& w = forms::the<Mp3KindWindow>();
-    EXPECT_EQ(w.player.volume, 0);   // Load's 100
+    EXPECT_EQ(w.player.volume, 0);  // Load's 100
     const struct {
         int value, volume;
         bool mute;

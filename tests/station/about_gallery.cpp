@@ -6,10 +6,10 @@
 #include "frmMain.h"
 #include "navigation_recorder.h"
 #include "runtime/msgbox.h"
+#include "runtime/numeric_locale.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
-#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The region chooser: its shape, the hot spots and their stacking, the connection test with its
 // two boxes, the two buttons, and the drag by the map.
-#include "Afm.h"
 #include "Mainmap.h"
+#include "Afm.h"
 #include "Malfm.h"
 #include "Tafm.h"
 #include "kanna.h"
@@ -12,8 +12,8 @@
 namespace {
 
 // Pixels of the chooser's client area.
-constexpr QPoint Sea{30, 400};                // west of the coast, outside the outline
-constexpr QPoint BareMap{115, 40};            // on the land, on no hot spot
+constexpr QPoint Sea{30, 400};      // west of the coast, outside the outline
+constexpr QPoint BareMap{115, 40};  // on the land, on no hot spot
 constexpr QPoint KannadaOverMalayalam{180, 228};
 constexpr QPoint Tn2OverMalayalam{208, 268};
 constexpr QPoint Tn3OverMalayalam{212, 320};
@@ -59,8 +59,12 @@ TEST_F(StationTest, OnlineARegionOpensItsStationWindowTheEarlierHotSpotWinning) 
         QPoint at;
         const char* expected;
     } cases[] = {
-        {KannadaOverMalayalam, "kanna"}, {Tn2OverMalayalam, "Tafm"}, {Tn3OverMalayalam, "Tafm"},
-        {KannadaOverTelugu, "kanna"},    {TeluguOnly, "Afm"},        {MalayalamOnly, "Malfm"},
+        {KannadaOverMalayalam, "kanna"},
+        {Tn2OverMalayalam, "Tafm"},
+        {Tn3OverMalayalam, "Tafm"},
+        {KannadaOverTelugu, "kanna"},
+        {TeluguOnly, "Afm"},
+        {MalayalamOnly, "Malfm"},
         {TamilOnly, "Tafm"},
     };
     for (const auto& c : cases) {
@@ -70,8 +74,8 @@ TEST_F(StationTest, OnlineARegionOpensItsStationWindowTheEarlierHotSpotWinning) 
         clickAt(chooser, c.at);
         forms::Form* opened = visibleStationWindow();
         ASSERT_NE(opened, nullptr);
-        const char* name = opened == (forms::isLoaded<Tafm>() ? &forms::the<Tafm>() : nullptr)    ? "Tafm"
-                           : opened == (forms::isLoaded<Afm>() ? &forms::the<Afm>() : nullptr)    ? "Afm"
+        const char* name = opened == (forms::isLoaded<Tafm>() ? &forms::the<Tafm>() : nullptr)     ? "Tafm"
+                           : opened == (forms::isLoaded<Afm>() ? &forms::the<Afm>() : nullptr)     ? "Afm"
                            : opened == (forms::isLoaded<Malfm>() ? &forms::the<Malfm>() : nullptr) ? "Malfm"
                                                                                                    : "kanna";
         EXPECT_STREQ(name, c.expected);
@@ -84,7 +88,7 @@ TEST_F(StationTest, OnlineARegionOpensItsStationWindowTheEarlierHotSpotWinning) 
 TEST_F(StationTest, OfflineARegionSaysSoTwiceWhileHiddenThenTheChooserReturns) {
     auto& chooser = forms::the<Mainmap>();
     chooser.Show();
-    std::vector<std::pair<rt::MsgBoxCall, bool>> seen;   // each box, and whether the chooser showed
+    std::vector<std::pair<rt::MsgBoxCall, bool>> seen;  // each box, and whether the chooser showed
     rt::setMsgBoxResponder([&](const rt::MsgBoxCall& call) {
         seen.emplace_back(call, chooser.Visible());
         return int(rt::MsgBoxOk);
@@ -147,7 +151,7 @@ TEST_F(StationTest, TheMapIsDraggedWithAnyButtonAndALeftClickOnItGivesAHint) {
     EXPECT_EQ(chooser.Top(), 1500 + 30 * 15);
     sendMouse(w, QEvent::MouseButtonRelease, BareMap + QPoint(-10, 5), Qt::RightButton, Qt::NoButton);
     sendMouse(w, QEvent::MouseMove, BareMap + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(chooser.Left(), 3000 + 30 * 15);   // released: no more dragging
+    EXPECT_EQ(chooser.Left(), 3000 + 30 * 15);  // released: no more dragging
     EXPECT_TRUE(boxes.calls().empty());
 
     // A left press and release on the bare map answers with the hint.

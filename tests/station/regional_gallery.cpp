@@ -7,10 +7,10 @@
 #include "Tafm.h"
 #include "kanna.h"
 #include "navigation_recorder.h"
+#include "runtime/numeric_locale.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
-#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -4,8 +4,8 @@
 #include "links/donation_page.h"
 #include "regional_fixture.h"
 #include "runtime/end.h"
-#include "system/tray/notify_icon_testing.h"
 #include "system/shell/shell_testing.h"
+#include "system/tray/notify_icon_testing.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -58,10 +58,10 @@ TEST_F(RegionalLinksTest, MinimizingTheMenuMessagesAndUnloadFollowEachWindowsSwi
         QList<int> menuMessages;  // of 512..517, those that open the "Systray" menu
         bool unloadEnds;          // Unload removes the icon and ends the program
     } expected[] = {
-        {true, {513}, true},        // Tamil
-        {false, {}, false},         // Telugu
-        {true, {513, 516}, true},   // Malayalam
-        {false, {}, false},         // Kannada
+        {true, {513}, true},       // Tamil
+        {false, {}, false},        // Telugu
+        {true, {513, 516}, true},  // Malayalam
+        {false, {}, false},        // Kannada
     };
     for (size_t i = 0; i < std::size(AllFour); ++i) {
         SCOPED_TRACE(AllFour[i].name);
@@ -167,7 +167,7 @@ TEST_F(RegionalLabel9Test, TeluguStopsAndHidesBeforeShowingTheMp3WindowTheOthers
         const char* button;
         const char* atShow;
     } cases[] = {
-        {"Tamil", AllFour[0].open, [] () -> StationButtons& { return forms::the<Tafm>().stations; }, "s27",
+        {"Tamil", AllFour[0].open, []() -> StationButtons& { return forms::the<Tafm>().stations; }, "s27",
          "stream on, window shown"},
         {"Telugu", AllFour[1].open, []() -> StationButtons& { return forms::the<Afm>().stations; }, "s7",
          "stream stopped, window hidden"},

@@ -37,8 +37,10 @@ TEST_F(StationTest, UnreachableSiteRoutesToTheMp3WindowWithoutAMessage) {
         // The time also holds the offline window's Load, and a busy machine slows both: the
         // upper limit only has to tell the bound from the system's own connect timeout of
         // minutes.
-        if (mood == Mood::Closed) EXPECT_LT(ms, 4500) << "a refused connection waited for the bound";
-        else EXPECT_TRUE(ms >= 4500 && ms <= 20000) << ms << " ms";
+        if (mood == Mood::Closed)
+            EXPECT_LT(ms, 4500) << "a refused connection waited for the bound";
+        else
+            EXPECT_TRUE(ms >= 4500 && ms <= 20000) << ms << " ms";
         forms::destroyAllWindows();
     }
 }

@@ -11,7 +11,7 @@ namespace {
 
 using Mood = testing_support::LoopbackListener::Mood;
 
-constexpr int SystemTicksPerStep = 26;   // 400 ms on the 15.625 ms system tick
+constexpr int SystemTicksPerStep = 26;  // 400 ms on the 15.625 ms system tick
 
 struct Tick {
     int s1s4, s2s3;
@@ -42,7 +42,7 @@ TEST_F(StationTest, SplashStepsThroughItsTableAndHandsOverOnTheTwelfthTick) {
         {80, 20, "Checking Internet Connection..."},
         {90, 10, "Loading Program..."},
         {100, 0, "Loading Program..."},
-        {100, 0, "Loading Program..."},   // assigned 110 and -10: the bars clamp them
+        {100, 0, "Loading Program..."},  // assigned 110 and -10: the bars clamp them
     };
     int tick = 0;
     for (const Tick& expected : table) {
@@ -80,7 +80,9 @@ TEST_F(StationTest, ACharacterKeyOnTheSplashEndsTheProgramWhateverHasTheFocus) {
     const struct {
         const char* focus;
         Qt::Key key;
-    } cases[] = {{"window", Qt::Key_X}, {"bottom bar", Qt::Key_Space}, {"help button", Qt::Key_Q},
+    } cases[] = {{"window", Qt::Key_X},
+                 {"bottom bar", Qt::Key_Space},
+                 {"help button", Qt::Key_Q},
                  {"help button", Qt::Key_Escape}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focus);
@@ -111,7 +113,7 @@ TEST_F(StationTest, TheHelpButtonIsReachedByTabAndOpensTheHelpFile) {
     splash.Show();
     QApplication::setActiveWindow(splash.widget());
     const QRect client(QPoint(0, 0), splash.clientPixels());
-    EXPECT_FALSE(client.intersects(splash.cmdHelp.pixelRect()));   // out of the mouse's reach
+    EXPECT_FALSE(client.intersects(splash.cmdHelp.pixelRect()));  // out of the mouse's reach
 
     splash.s4.picBackGround.widget()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -3,15 +3,15 @@
 // program's folder at the built program's, the clock driven by hand, the message boxes, End and
 // the shell's open calls caught, an in-memory mixer device in place of the sound card, and no
 // window loaded at the start or the end.
-#include "forms/forms.h"
 #include "Mainmap.h"
+#include "forms/forms.h"
 #include "loopback_listener.h"
 #include "navigation_recorder.h"
 #include "private_network.h"
 #include "runtime/program.h"
-#include "system/network/connectivity_testing.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
+#include "system/network/connectivity_testing.h"
 #include "system/shell/shell_testing.h"
 #include "test_support.h"
 
@@ -43,7 +43,7 @@ protected:
 
     // Points the host of `url` at a loopback server in the given mood (kept until the case ends).
     void redirectHostOf(const QString& url, testing_support::LoopbackListener::Mood mood) {
-        redirect.reset();   // a redirect forgets its host when it goes
+        redirect.reset();  // a redirect forgets its host when it goes
         server = std::make_unique<testing_support::LoopbackListener>(mood);
         ASSERT_TRUE(server->ok());
         redirect = std::make_unique<sys::testing::HostRedirect>(QUrl(url).host(), server->port());
@@ -53,7 +53,7 @@ protected:
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     sys::testing::ShellRecorder shell;
-    sys::testing::MemoryMixer card;   // the station windows open the mixer at Load
+    sys::testing::MemoryMixer card;  // the station windows open the mixer at Load
     testing_support::NavigationRecorder windows;
     int programEnds = 0;
     std::unique_ptr<testing_support::LoopbackListener> server;

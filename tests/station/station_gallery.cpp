@@ -6,8 +6,8 @@
 //                                and mainmap.png
 #include "Mainmap.h"
 #include "frmSplash.h"
-#include "runtime/program.h"
 #include "runtime/numeric_locale.h"
+#include "runtime/program.h"
 
 #include <QApplication>
 #include <QDir>

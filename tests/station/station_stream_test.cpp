@@ -26,13 +26,12 @@ TEST(StationStreams, ServedRowsPlayAndTheOthersEndStopped) {
         const char* button;
         int endState;
     } rows[] = {
-        {"s42", media::wmppsPlaying},   // a stream at a path of port 80
-        {"s1", media::wmppsPlaying},    // an .asx that names the mount
-        {"S17", media::wmppsPlaying},   // an address that ends at its port
-        {"s27", media::wmppsPlaying},
-        {"S19", media::wmppsStopped},   // nothing listens on 8006
-        {"S21", media::wmppsStopped},   // rtsp: nothing answers
-        {"s5", media::wmppsStopped},    // mms: the server knows no such stream
+        {"s42", media::wmppsPlaying},                                // a stream at a path of port 80
+        {"s1", media::wmppsPlaying},                                 // an .asx that names the mount
+        {"S17", media::wmppsPlaying},                                // an address that ends at its port
+        {"s27", media::wmppsPlaying}, {"S19", media::wmppsStopped},  // nothing listens on 8006
+        {"S21", media::wmppsStopped},                                // rtsp: nothing answers
+        {"s5", media::wmppsStopped},                                 // mms: the server knows no such stream
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.button);

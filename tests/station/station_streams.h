@@ -37,7 +37,8 @@ bool waitFor(Done done, Step step, int ms) {
 
 template <typename Done>
 bool waitFor(Done done, int ms) {
-    return waitFor(done, [] {}, ms);
+    return waitFor(
+        done, [] {}, ms);
 }
 
 }  // namespace station_testing

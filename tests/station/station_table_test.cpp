@@ -43,7 +43,7 @@ TEST(TamilStationTable, RowsThatDifferFromTheirCaptionsKeepTheirOwnNamesAndAddre
     } rows[] = {
         {"S13", "Tessvard", "Express Tamil Fm"},
         {"s58", "Quelbrin Kural", "Cheers Fm From Chennai"},
-        {"s27", "Jey", "Jey Fm "},          // trailing blanks belong to the names
+        {"s27", "Jey", "Jey Fm "},  // trailing blanks belong to the names
         {"s3", "Mirvoth", "Mirvoth Fm "},
         {"s18", "DataBase", "New Songs "},
         {"s25", "Tamil Star", "Tamil Starz Fm "},

@@ -17,9 +17,7 @@ QStringList highlighted(Tafm& w) {
 }
 
 // A point of the station frame (twips from its top-left corner) in the window's pixels.
-QPoint inFrame(Tafm& w, int x, int y) {
-    return w.file.widget()->mapTo(w.widget(), QPoint(x / 15, y / 15));
-}
+QPoint inFrame(Tafm& w, int x, int y) { return w.file.widget()->mapTo(w.widget(), QPoint(x / 15, y / 15)); }
 
 class TafmButtonsTest : public ::testing::Test {
 protected:
@@ -67,25 +65,20 @@ TEST_F(TafmButtonsTest, EveryStationHasItsButtonAtItsPlaceWithItsCaptionAndFont)
 TEST_F(TafmButtonsTest, ThePointerHighlightsTheButtonItIsOverAndInAnOverlapOnlyTheUpperOne) {
     Tafm& w = forms::the<Tafm>();
     w.Show();
-    w.setWidth(18990);   // wide: the station frame in view
+    w.setWidth(18990);  // wide: the station frame in view
     QWidget* surface = w.widget();
     const QPoint face = QPoint(100, 100);
     QTest::mouseMove(surface, face);
 
     const struct {
-        int x, y;             // twips in the station frame
-        const char* upper;    // the button that lights up
+        int x, y;           // twips in the station frame
+        const char* upper;  // the button that lights up
     } points[] = {
-        {600, 100, "s1"},
-        {1200, 100, "S14"},    // s1 and S14 overlap: S14 lies above
-        {1800, 100, "S14"},
-        {2300, 2500, "s31"},   // s18 and s31 overlap: s31 lies above
-        {3000, 2500, "s31"},
-        {3500, 2500, "s44"},   // s31 and s44 overlap: s44 lies above
-        {4000, 1300, "s42"},
-        {4700, 1300, "s42"},   // s42 and s55 overlap: s42 lies above
-        {5300, 1300, "s55"},
-        {5000, 1900, "s43"},   // s43 and s56 overlap: s43 lies above
+        {600, 100, "s1"},    {1200, 100, "S14"},   // s1 and S14 overlap: S14 lies above
+        {1800, 100, "S14"},  {2300, 2500, "s31"},  // s18 and s31 overlap: s31 lies above
+        {3000, 2500, "s31"}, {3500, 2500, "s44"},  // s31 and s44 overlap: s44 lies above
+        {4000, 1300, "s42"}, {4700, 1300, "s42"},  // s42 and s55 overlap: s42 lies above
+        {5300, 1300, "s55"}, {5000, 1900, "s43"},  // s43 and s56 overlap: s43 lies above
         {5400, 1900, "s56"},
     };
     for (const auto& p : points) {

@@ -57,13 +57,14 @@ protected:
     // `done` holds; false after `ms` (a bound against hangs, not a speed claim).
     template <typename Done>
     bool tickUntil(Done done, int ms = 20000) {
-        return station_testing::waitFor(done, [this] { clock.advanceTicks(1); }, ms);
+        return station_testing::waitFor(
+            done, [this] { clock.advanceTicks(1); }, ms);
     }
 
     forms::ManualClock clock;
     testing_support::MsgBoxRecorder boxes;
     testing_support::EndCatcher end;
     testing_support::NavigationRecorder windows;
-    sys::testing::MemoryMixer card;   // the window opens the mixer at Load
+    sys::testing::MemoryMixer card;  // the window opens the mixer at Load
     testing_support::StreamServer server{station_testing::tamilStreamSetup()};
 };

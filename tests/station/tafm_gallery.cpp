@@ -7,12 +7,12 @@
 #include "media/media_testing.h"
 #include "navigation_recorder.h"
 #include "private_network.h"
+#include "runtime/numeric_locale.h"
 #include "runtime/program.h"
 #include "station_hosts.h"
 #include "station_streams.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
-#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
 
     Tafm& w = forms::the<Tafm>();
     w.Show();
-    runFor(500);          // the size timers settle the window narrow and short
-    w.setWidth(18990);    // where the width animation ends
+    runFor(500);        // the size timers settle the window narrow and short
+    w.setWidth(18990);  // where the width animation ends
     comctl::KestrelButton& s42 = *w.stations.button(QLatin1String("s42"));
     QTest::mouseMove(w.widget(), s42.widget()->mapTo(w.widget(), s42.widget()->rect().center()));
     grab(w, folder + "/tafm-wide.png");

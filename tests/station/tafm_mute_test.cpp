@@ -25,7 +25,7 @@ TEST_F(TafmTest, TheMutedStartStationIsUnmutedByTheFirstTickThatFindsItPlaying) 
     EXPECT_TRUE(w.player.settings().mute());
 
     ASSERT_TRUE(playingWithoutTicks(w));
-    EXPECT_TRUE(w.player.settings().mute());   // playing, and muted until the timer comes round
+    EXPECT_TRUE(w.player.settings().mute());  // playing, and muted until the timer comes round
     clock.advanceMilliseconds(MuteTimerMs);
     EXPECT_FALSE(w.player.settings().mute());
 
@@ -53,7 +53,7 @@ TEST_F(TafmTest, AfterTheMutedStartStationTheTimerMutesALaterStationUntilItPlays
     ASSERT_TRUE(playingWithoutTicks(w));
     clock.advanceMilliseconds(MuteTimerMs);
     EXPECT_FALSE(w.player.settings().mute());
-    EXPECT_TRUE(w.Timer1.Enabled());   // never switched off
+    EXPECT_TRUE(w.Timer1.Enabled());  // never switched off
 }
 
 TEST_F(TafmTest, WithoutTheMutedStartStationNothingMutesTheStream) {
@@ -63,7 +63,7 @@ TEST_F(TafmTest, WithoutTheMutedStartStationNothingMutesTheStream) {
     ASSERT_TRUE(playingWithoutTicks(w));
     w.setPlayerMute(true);
     clock.advanceMilliseconds(3 * MuteTimerMs);
-    EXPECT_TRUE(w.player.settings().mute());   // the user's mute stays
+    EXPECT_TRUE(w.player.settings().mute());  // the user's mute stays
 }
 
 }  // namespace

@@ -28,16 +28,17 @@ TEST_F(TafmTest, ADirectStreamPlaysWithItsNameInTheStatusTheTitleAndTheCaptionAn
     EXPECT_EQ(w.player.URL(), QString(tamilRow("s42").StreamUrl));
     EXPECT_EQ(w.StationName, "Releive Radio");
     EXPECT_TRUE(w.sts.Enabled());
-    EXPECT_EQ(w.fName.Left(), 10320);   // the marquee restarted from the right
+    EXPECT_EQ(w.fName.Left(), 10320);  // the marquee restarted from the right
     EXPECT_TRUE(w.scr1.Enabled());
     clock.advanceTicks(1);
     EXPECT_EQ(w.cptn.Caption(), "Connecting.......");
 
-    ASSERT_TRUE(tickUntil([&] { return w.cptn.Caption() == "Playing  Releive Radio"; })) << w.cptn.Caption().toStdString();
+    ASSERT_TRUE(tickUntil([&] { return w.cptn.Caption() == "Playing  Releive Radio"; }))
+        << w.cptn.Caption().toStdString();
     EXPECT_EQ(w.fName.Caption(), "Playing  Releive Radio");
     EXPECT_EQ(w.wdth1.Text(), QString::number(10320 - w.fName.Width()));
     EXPECT_EQ(w.Caption(), "Releive Radio");
-    EXPECT_EQ(w.pstate.PlayState(), media::mpPlaying);   // the activity picture runs
+    EXPECT_EQ(w.pstate.PlayState(), media::mpPlaying);  // the activity picture runs
     const int first = playedSeconds(w.time.Caption());
     EXPECT_GE(first, 0) << w.time.Caption().toStdString();
     EXPECT_TRUE(tickUntil([&] { return playedSeconds(w.time.Caption()) > first; })) << w.time.Caption().toStdString();
@@ -77,7 +78,7 @@ TEST_F(TafmTest, ASecondClickOnTheSameStationRestartsTheTitleFromTheRightAndKeep
     EXPECT_EQ(w.fName.Left(), 10320);
     EXPECT_TRUE(w.scr1.Enabled());
     clock.advanceTicks(10);
-    EXPECT_LT(w.fName.Left(), 10320);   // walking left from the right reference again
+    EXPECT_LT(w.fName.Left(), 10320);  // walking left from the right reference again
     EXPECT_GT(w.fName.Left(), 10200);
     EXPECT_EQ(w.player.URL(), QString(tamilRow("s27").StreamUrl));
     EXPECT_TRUE(tickUntil([&] { return w.cptn.Caption() == "Playing  Jey Fm "; })) << w.cptn.Caption().toStdString();
@@ -86,7 +87,7 @@ TEST_F(TafmTest, ASecondClickOnTheSameStationRestartsTheTitleFromTheRightAndKeep
 
 TEST_F(TafmTest, RowsThatCannotBeServedStayConnectingWithoutAMessageAndTheWindowAnswers) {
     Tafm& w = shownWindow();
-    for (const char* name : {"S19", "S21", "s5"}) {   // a closed port, rtsp, mms
+    for (const char* name : {"S19", "S21", "s5"}) {  // a closed port, rtsp, mms
         SCOPED_TRACE(name);
         clickStation(w, name);
         // The player gives up on its own; the poll then shows its stopped state as connecting.
@@ -101,7 +102,8 @@ TEST_F(TafmTest, RowsThatCannotBeServedStayConnectingWithoutAMessageAndTheWindow
     EXPECT_EQ(end.count(), 0);
     // Still answering: the next station plays.
     clickStation(w, "s42");
-    EXPECT_TRUE(tickUntil([&] { return w.cptn.Caption() == "Playing  Releive Radio"; })) << w.cptn.Caption().toStdString();
+    EXPECT_TRUE(tickUntil([&] { return w.cptn.Caption() == "Playing  Releive Radio"; }))
+        << w.cptn.Caption().toStdString();
 }
 
 }  // namespace

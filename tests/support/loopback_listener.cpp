@@ -26,7 +26,7 @@ LoopbackListener::LoopbackListener(Mood mood, uint16_t port) {
     port_ = ntohs(address.sin_port);
 
     if (mood == Mood::Closed) {
-        close(fd_);   // nothing listens on the port any more: connections are refused
+        close(fd_);  // nothing listens on the port any more: connections are refused
         fd_ = -1;
     } else if (silent) {
         // A backlog of 0 holds one connection; two fill it, and the next attempt hears nothing.

@@ -52,8 +52,7 @@ inline bool sendOverLoopback(std::size_t bytes) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     bool ok = listener >= 0 && bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-              listen(listener, 1) == 0 &&
-              getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+              listen(listener, 1) == 0 && getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     const int sender = ok ? socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
     ok = ok && sender >= 0 && connect(sender, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     const int receiver = ok ? accept(listener, nullptr, nullptr) : -1;

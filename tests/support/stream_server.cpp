@@ -115,24 +115,29 @@ bool StreamServer::writeConfig(QString* reason) {
     }
 
     QString config = QStringLiteral("<icecast>\n<hostname>127.0.0.1</hostname>\n");
-    config += QStringLiteral("<limits><clients>20</clients><sources>2</sources><burst-on-connect>1</burst-on-connect>"
-                             "<burst-size>65535</burst-size><source-timeout>10</source-timeout></limits>\n");
-    config += QStringLiteral("<authentication><source-password>%1</source-password><admin-user>admin</admin-user>"
-                             "<admin-password>%1x</admin-password></authentication>\n")
+    config += QStringLiteral(
+        "<limits><clients>20</clients><sources>2</sources><burst-on-connect>1</burst-on-connect>"
+        "<burst-size>65535</burst-size><source-timeout>10</source-timeout></limits>\n");
+    config += QStringLiteral(
+                  "<authentication><source-password>%1</source-password><admin-user>admin</admin-user>"
+                  "<admin-password>%1x</admin-password></authentication>\n")
                   .arg(QString::fromLatin1(sourcePassword_));
     for (uint16_t port : setup_.ports)
-        config += QStringLiteral("<listen-socket><port>%1</port><bind-address>127.0.0.1</bind-address></listen-socket>\n")
-                      .arg(port);
-    config += QStringLiteral("<paths><basedir>%1</basedir><logdir>%2</logdir><webroot>%3</webroot>"
-                             "<adminroot>/usr/share/icecast2/admin</adminroot>\n")
+        config +=
+            QStringLiteral("<listen-socket><port>%1</port><bind-address>127.0.0.1</bind-address></listen-socket>\n")
+                .arg(port);
+    config += QStringLiteral(
+                  "<paths><basedir>%1</basedir><logdir>%2</logdir><webroot>%3</webroot>"
+                  "<adminroot>/usr/share/icecast2/admin</adminroot>\n")
                   .arg(xml(root), xml(logs), xml(webroot));
     for (const Alias& alias : setup_.aliases) {
         const QString port = alias.port ? QStringLiteral(" port=\"%1\"").arg(alias.port) : QString();
         config += QStringLiteral("<alias source=\"%1\" destination=\"%2\"%3/>\n")
                       .arg(xml(alias.path), QLatin1String(Mount), port);
     }
-    config += QStringLiteral("</paths>\n<logging><errorlog>error.log</errorlog><accesslog>access.log</accesslog>"
-                             "<loglevel>2</loglevel></logging>\n<security><chroot>0</chroot>");
+    config += QStringLiteral(
+        "</paths>\n<logging><errorlog>error.log</errorlog><accesslog>access.log</accesslog>"
+        "<loglevel>2</loglevel></logging>\n<security><chroot>0</chroot>");
     if (account)
         config += QStringLiteral("<changeowner><user>%1</user><group>%2</group></changeowner>")
                       .arg(QLatin1String(ServerUser), QLatin1String(ServerGroup));
@@ -194,8 +199,8 @@ bool StreamServer::start(QString* reason) {
                                .arg(sourcePort)
                                .arg(QLatin1String(Mount));
     if (!startProgram(*source_, "ffmpeg",
-                      {"-nostdin", "-loglevel", "error", "-re", "-f", "lavfi", "-i", "sine=frequency=440",
-                       "-c:a", "libmp3lame", "-b:a", "128k", "-content_type", "audio/mpeg", "-f", "mp3", target},
+                      {"-nostdin", "-loglevel", "error", "-re", "-f", "lavfi", "-i", "sine=frequency=440", "-c:a",
+                       "libmp3lame", "-b:a", "128k", "-content_type", "audio/mpeg", "-f", "mp3", target},
                       reason))
         return false;
     if (!waitUntil([&] { return answers(sourcePort, Mount) || source_->state() == QProcess::NotRunning; }, 60000) ||

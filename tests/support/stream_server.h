@@ -30,13 +30,13 @@ public:
     static constexpr const char* Mount = "/live.mp3";
 
     struct Alias {
-        uint16_t port = 0;   // the listening port it answers on; 0: every port
-        QString path;        // as the client asks for it ("/" for an address that ends at the port)
+        uint16_t port = 0;  // the listening port it answers on; 0: every port
+        QString path;       // as the client asks for it ("/" for an address that ends at the port)
     };
     struct Setup {
-        std::vector<uint16_t> ports;                 // the first one also takes the source
+        std::vector<uint16_t> ports;  // the first one also takes the source
         std::vector<Alias> aliases;
-        std::map<QString, QByteArray> files;         // path below the root -> content
+        std::map<QString, QByteArray> files;  // path below the root -> content
     };
 
     explicit StreamServer(Setup setup);

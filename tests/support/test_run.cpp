@@ -1,5 +1,5 @@
-#include "test_support.h"
 #include "runtime/numeric_locale.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QDir>

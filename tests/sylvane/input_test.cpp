@@ -39,10 +39,11 @@ TEST_P(SliderKeys, MoveByOneAndRaiseChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slider, SliderKeys,
-    ::testing::Values(KeyCase{"LeftAtMin", 0, Qt::Key_Left, true, 0}, KeyCase{"RightAtMax", 100, Qt::Key_Right, true, 100},
-                      KeyCase{"Left", 50, Qt::Key_Left, true, 49}, KeyCase{"Right", 50, Qt::Key_Right, true, 51},
-                      KeyCase{"Up", 50, Qt::Key_Up, true, 50}, KeyCase{"Down", 50, Qt::Key_Down, true, 50},
-                      KeyCase{"LetterA", 50, Qt::Key_A, true, 50}, KeyCase{"LeftDisabled", 50, Qt::Key_Left, false, 49},
+    ::testing::Values(KeyCase{"LeftAtMin", 0, Qt::Key_Left, true, 0},
+                      KeyCase{"RightAtMax", 100, Qt::Key_Right, true, 100}, KeyCase{"Left", 50, Qt::Key_Left, true, 49},
+                      KeyCase{"Right", 50, Qt::Key_Right, true, 51}, KeyCase{"Up", 50, Qt::Key_Up, true, 50},
+                      KeyCase{"Down", 50, Qt::Key_Down, true, 50}, KeyCase{"LetterA", 50, Qt::Key_A, true, 50},
+                      KeyCase{"LeftDisabled", 50, Qt::Key_Left, false, 49},
                       KeyCase{"RightDisabled", 50, Qt::Key_Right, false, 51}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -61,9 +62,9 @@ TEST(SliderInput, KeyStepAtTheEndOfThe32BitRangeStaysThere) {
 
 struct DragCase {
     int32_t style;
-    QPointF pointer;   // pixels of the control
+    QPointF pointer;  // pixels of the control
     int32_t expectedValue;
-    int expectedHandle;   // left edge (horizontal) or top edge (vertical)
+    int expectedHandle;  // left edge (horizontal) or top edge (vertical)
 };
 
 class SliderDrag : public ::testing::TestWithParam<DragCase> {};
@@ -77,21 +78,22 @@ TEST_P(SliderDrag, PointerSetsValueAndHandle) {
     EXPECT_EQ(host.get(dispid::Value), c.expectedValue);
     EXPECT_EQ(host.takeEvents(), QStringList{"Change"});
     const QImage shown = host.picture();
-    if (c.style == 0) EXPECT_TRUE(holdsPicture(shown, QPoint(c.expectedHandle, 4), skinPicture("PicHandle")));
-    else EXPECT_TRUE(holdsPicture(shown, QPoint(4, c.expectedHandle), skinPicture("PicHandle2")));
+    if (c.style == 0)
+        EXPECT_TRUE(holdsPicture(shown, QPoint(c.expectedHandle, 4), skinPicture("PicHandle")));
+    else
+        EXPECT_TRUE(holdsPicture(shown, QPoint(4, c.expectedHandle), skinPicture("PicHandle2")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slider, SliderDrag,
-    ::testing::Values(
-        // Pixel 97 gives Value 50 and DragPos 87.5, drawn at 88.
-        DragCase{0, {97, 10}, 50, 88},
-        // Pixel 5 gives -9, clamped to 0; the pointer is held at 292.5 twips, DragPos 10.
-        DragCase{0, {5, 10}, 0, 10},
-        // Past the right end: the pointer is held at the end of the travel, DragPos 167.
-        DragCase{0, {199, 10}, 100, 167},
-        // Vertical: the top is Max; the handle hangs 4 pixels lower than the pointer's centre.
-        DragCase{1, {10, 5}, 100, 14}, DragCase{1, {10, 100}, 48, 94}));
+INSTANTIATE_TEST_SUITE_P(Slider, SliderDrag,
+                         ::testing::Values(
+                             // Pixel 97 gives Value 50 and DragPos 87.5, drawn at 88.
+                             DragCase{0, {97, 10}, 50, 88},
+                             // Pixel 5 gives -9, clamped to 0; the pointer is held at 292.5 twips, DragPos 10.
+                             DragCase{0, {5, 10}, 0, 10},
+                             // Past the right end: the pointer is held at the end of the travel, DragPos 167.
+                             DragCase{0, {199, 10}, 100, 167},
+                             // Vertical: the top is Max; the handle hangs 4 pixels lower than the pointer's centre.
+                             DragCase{1, {10, 5}, 100, 14}, DragCase{1, {10, 100}, 48, 94}));
 
 TEST(SliderInput, DraggedHandleStaysUntilTheNextSetterWhileSnapHoldsItAtTheValue) {
     // Pixel 100: Value 52, whose own position is 92, while the pointer leaves DragPos 90.5 (90).

@@ -69,7 +69,7 @@ TEST_F(OwnRegistry, RegsvrRegistersAndUnregistersTheLibrary) {
     EXPECT_EQ(data.stringValue(cls + "\\Version"), "1.0");
     EXPECT_EQ(data.stringValue("Sylvane.Slider\\CLSID"), SliderClsid.toString());
     EXPECT_EQ(data.stringValue("TypeLib\\" + LibId + "\\2.0"), "Sylvane");
-    EXPECT_EQ(data.stringValue("TypeLib\\" + LibId + "\\2.0\\FLAGS"), "2");   // a control library
+    EXPECT_EQ(data.stringValue("TypeLib\\" + LibId + "\\2.0\\FLAGS"), "2");  // a control library
     EXPECT_EQ(data.stringValue("TypeLib\\" + LibId + "\\2.0\\409\\linux"), path);
     EXPECT_EQ(data.stringValue("Interface\\" + SliderIid.toString()), "_Slider");
     EXPECT_EQ(data.stringValue("Interface\\" + SliderEventsIid.toString()), "__Slider");
@@ -92,7 +92,7 @@ class EntryPoints : public ::testing::Test {
 protected:
     void SetUp() override {
         useTestRegistry();
-        keepLoaded_ = com::createObject<com::IDispatch>(SliderClsid);   // loads the library
+        keepLoaded_ = com::createObject<com::IDispatch>(SliderClsid);  // loads the library
         handle_ = dlopen(libraryPath().toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
         ASSERT_NE(handle_, nullptr);
         canUnloadNow = reinterpret_cast<com::DllCanUnloadNowFunction>(dlsym(handle_, "DllCanUnloadNow"));
@@ -126,7 +126,7 @@ TEST_F(EntryPoints, CanUnloadOnlyWithoutLiveObjectsAndLocks) {
     EXPECT_EQ(canUnloadNow(), com::S_OK);
 
     factory()->LockServer(true);
-    EXPECT_EQ(canUnloadNow(), com::S_FALSE);   // the lock alone keeps it
+    EXPECT_EQ(canUnloadNow(), com::S_FALSE);  // the lock alone keeps it
     factory()->LockServer(false);
     EXPECT_EQ(canUnloadNow(), com::S_OK);
 }
@@ -178,8 +178,8 @@ TEST(SliderLibrary, DescribesItsClassInterfacesAndEvents) {
     const com::InterfaceInfo& methods = *info.defaultInterface;
     EXPECT_EQ(methods.iid, SliderIid);
     EXPECT_STREQ(methods.name, "_Slider");
-    EXPECT_EQ(methods.flags, com::InterfaceDual | com::InterfaceHidden | com::InterfaceNonExtensible |
-                                 com::InterfaceOleAutomation);
+    EXPECT_EQ(methods.flags,
+              com::InterfaceDual | com::InterfaceHidden | com::InterfaceNonExtensible | com::InterfaceOleAutomation);
     // One put and one get per property, put first, in this order.
     const std::pair<const char*, com::DispId> properties[] = {
         {"Style", 0x68030008},     {"Enabled", 0x68030007},   {"Snap", 0x68030006},
@@ -227,7 +227,7 @@ QByteArray resource(const QString& typeAndId) {
 
 TEST(SliderLibrary, CarriesItsTypeLibraryVersionAndToolboxResources) {
     useTestRegistry();
-    auto slider = com::createObject<com::IDispatch>(SliderClsid);   // the resources come with the library
+    auto slider = com::createObject<com::IDispatch>(SliderClsid);  // the resources come with the library
 
     const QJsonObject typeLibrary = QJsonDocument::fromJson(resource("TYPELIB/1")).object();
     EXPECT_EQ(typeLibrary["libid"].toString(), LibId);
@@ -236,9 +236,10 @@ TEST(SliderLibrary, CarriesItsTypeLibraryVersionAndToolboxResources) {
     EXPECT_EQ(typeLibrary["lcid"].toString(), "0x00000409");
     const QJsonObject horVert = typeLibrary["enums"].toArray()[0].toObject();
     EXPECT_EQ(horVert["id"].toString(), "{125DC877-E55C-4AA9-B745-7258225901AF}");
-    EXPECT_EQ(horVert["values"].toArray(),
-              (QJsonArray{QJsonObject{{"name", "Horizontal"}, {"value", 0}}, QJsonObject{{"name", "vertical"}, {"value", 1}}}));
-    const QJsonObject firstMember = typeLibrary["interfaces"].toArray()[0].toObject()["members"].toArray()[0].toObject();
+    EXPECT_EQ(horVert["values"].toArray(), (QJsonArray{QJsonObject{{"name", "Horizontal"}, {"value", 0}},
+                                                       QJsonObject{{"name", "vertical"}, {"value", 1}}}));
+    const QJsonObject firstMember =
+        typeLibrary["interfaces"].toArray()[0].toObject()["members"].toArray()[0].toObject();
     EXPECT_EQ(firstMember["dispid"].toString(), "0x68030008");
 
     // The identifiers' bytes as they lie in memory: the first three fields little-endian.

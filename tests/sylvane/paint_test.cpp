@@ -14,7 +14,7 @@ QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y);
 
 struct HandleCase {
     int32_t style, min, max, value;
-    int expected;   // horizontal: handle's left edge; vertical: handle's top edge
+    int expected;  // horizontal: handle's left edge; vertical: handle's top edge
 };
 
 class HandlePosition : public ::testing::TestWithParam<HandleCase> {};
@@ -48,7 +48,7 @@ TEST(SliderPaint, CapsSitAtBothEnds) {
     SliderHost horizontal(3000, 300);
     const QImage h = horizontal.picture();
     EXPECT_TRUE(holdsPicture(h, QPoint(0, 0), skinPicture("PicLeft")));
-    EXPECT_TRUE(holdsPicture(h, QPoint(186, 0), skinPicture("PicRight")));   // pixels 186 to 199
+    EXPECT_TRUE(holdsPicture(h, QPoint(186, 0), skinPicture("PicRight")));  // pixels 186 to 199
 
     SliderHost vertical(300, 3000, {{"Style", 1}});
     const QImage v = vertical.picture();
@@ -60,7 +60,7 @@ TEST(SliderPaint, CapsSitAtBothEnds) {
 // empty part BackColor; the rim and bevel around it keep the skin's pixels.
 TEST(SliderPaint, ChannelRowsShowFillAndBackColourAndTheRimStays) {
     const QColor dark(64, 64, 64);
-    const QColor orange(200, 100, 0);   // halfway from ForeColor (200, 200, 0) to ForeColor2 (200, 0, 0)
+    const QColor orange(200, 100, 0);  // halfway from ForeColor (200, 200, 0) to ForeColor2 (200, 0, 0)
     for (int32_t style : {0, 1}) {
         SCOPED_TRACE(style == 0 ? "horizontal" : "vertical");
         SliderHost host(style == 0 ? 3000 : 300, style == 0 ? 300 : 3000,
@@ -119,14 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SliderPaint, FillFollowsTheHandleWhileDraggingAndIsHeldAt255) {
     // Horizontal 200 pixels: the pointer at 97 leaves DragPos 87.5, half of the 175 pixels between
     // the caps, so the fill is half of ForeColor2.
-    SliderHost horizontal(3000, 300, {{"Min", 0}, {"ForeColor", Variant::fromColor(0)},
-                                      {"ForeColor2", Variant::fromColor(rt::RGB(200, 0, 0))}});
+    SliderHost horizontal(
+        3000, 300,
+        {{"Min", 0}, {"ForeColor", Variant::fromColor(0)}, {"ForeColor2", Variant::fromColor(rt::RGB(200, 0, 0))}});
     horizontal.dragTo({97, 10});
     EXPECT_EQ(pixel(horizontal.picture(), 14, 9), QColor(100, 0, 0));
 
     // Vertical 200 pixels at the top of the travel: DragPos 186 of 175 would give red 271.
-    SliderHost vertical(300, 3000, {{"Style", 1}, {"Min", 0}, {"ForeColor", Variant::fromColor(0)},
-                                    {"ForeColor2", Variant::fromColor(rt::RGB(255, 0, 0))}});
+    SliderHost vertical(300, 3000,
+                        {{"Style", 1},
+                         {"Min", 0},
+                         {"ForeColor", Variant::fromColor(0)},
+                         {"ForeColor2", Variant::fromColor(rt::RGB(255, 0, 0))}});
     vertical.dragTo({10, 5});
     EXPECT_EQ(pixel(vertical.picture(), 9, 100), QColor(255, 0, 0));
 }

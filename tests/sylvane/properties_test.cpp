@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     Slider, SliderStoredRange,
     ::testing::Values(StoredRange{"Inside", {{"Value", -30}, {"Max", 60}, {"Min", -90}}, -30, 60, -90},
                       StoredRange{"AboveStartUpRange", {{"Value", 500}, {"Max", 1000}, {"Min", 200}}, 500, 1000, 200},
-                      StoredRange{"BelowStartUpRange", {{"Value", -700}, {"Max", -200}, {"Min", -900}}, -700, -200, -900},
+                      StoredRange{
+                          "BelowStartUpRange", {{"Value", -700}, {"Max", -200}, {"Min", -900}}, -700, -200, -900},
                       StoredRange{"ValueOutsideStoredRange", {{"Value", 5000}, {"Max", 1000}}, 1000, 1000, -100},
                       StoredRange{"InvertedRange", {{"Max", -200}}, -99, -99, -100}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -171,8 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SliderHosting, PlayerWindowDescriptionKeepsItsSizeAndValues) {
     // The volume slider of a player window: 8535 x 300 twips, stored Value 80, Min 0,
     // BackColor &H404040, ForeColor 0.
-    SliderHost host(8535, 300, {{"Value", 80}, {"Min", 0}, {"BackColor", Variant::fromColor(0x404040)},
-                                {"ForeColor", Variant::fromColor(0)}});
+    SliderHost host(
+        8535, 300,
+        {{"Value", 80}, {"Min", 0}, {"BackColor", Variant::fromColor(0x404040)}, {"ForeColor", Variant::fromColor(0)}});
     EXPECT_EQ(host.control().width(), 8535);
     EXPECT_EQ(host.control().height(), 300);
     EXPECT_EQ(host.get(dispid::Value), 80);
@@ -181,7 +183,8 @@ TEST(SliderHosting, PlayerWindowDescriptionKeepsItsSizeAndValues) {
     host.put(dispid::Value, int16_t(2000));
     EXPECT_EQ(host.get(dispid::Value), 100);
     EXPECT_EQ(host.takeEvents(), QStringList{"Change"});
-    EXPECT_EQ(host.control().save(), (com::PropertyBag{{"Value", 100}, {"Min", 0},
+    EXPECT_EQ(host.control().save(), (com::PropertyBag{{"Value", 100},
+                                                       {"Min", 0},
                                                        {"BackColor", Variant::fromColor(0x404040)},
                                                        {"ForeColor", Variant::fromColor(0)}}));
 }

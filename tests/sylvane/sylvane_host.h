@@ -19,8 +19,8 @@ QString libraryPath();
 // Dispatch ids of _Slider, as a host hard-codes them.
 namespace dispid {
 constexpr com::DispId Min = 0x68030000, Max = 0x68030001, Value = 0x68030002, ForeColor2 = 0x68030003,
-                      ForeColor = 0x68030004, BackColor = 0x68030005, Snap = 0x68030006,
-                      Enabled = 0x68030007, Style = 0x68030008;
+                      ForeColor = 0x68030004, BackColor = 0x68030005, Snap = 0x68030006, Enabled = 0x68030007,
+                      Style = 0x68030008;
 }
 
 inline constexpr const char* SliderClassId = "{30CABCC3-2162-48FA-BE41-5948E962CB69}";

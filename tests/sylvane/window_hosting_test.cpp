@@ -20,11 +20,12 @@ namespace {
 
 class VolumeWindow : public forms::Form {
 public:
-    com::ComponentControl Volumesl{this, {.left = 2400, .top = 4080, .width = 8535, .height = 300},
-                                   com::guid("{30CABCC3-2162-48FA-BE41-5948E962CB69}"),
-                                   {{"Value", 80}, {"Min", 0}, {"BackColor", Variant::fromColor(0x404040)},
-                                    {"ForeColor", Variant::fromColor(0)}},
-                                   "Volumesl"};
+    com::ComponentControl Volumesl{
+        this,
+        {.left = 2400, .top = 4080, .width = 8535, .height = 300},
+        com::guid("{30CABCC3-2162-48FA-BE41-5948E962CB69}"),
+        {{"Value", 80}, {"Min", 0}, {"BackColor", Variant::fromColor(0x404040)}, {"ForeColor", Variant::fromColor(0)}},
+        "Volumesl"};
     QStringList seen;
 
     VolumeWindow() {

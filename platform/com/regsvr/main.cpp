@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) return usage();
 
     QString error;
-    const bool ok = unregister ? com::unregisterServer(args.first(), &error)
-                               : com::registerServer(args.first(), &error);
+    const bool ok =
+        unregister ? com::unregisterServer(args.first(), &error) : com::registerServer(args.first(), &error);
     if (!ok) {
         std::fprintf(stderr, "regsvr: %s\n", qPrintable(error));
         return 1;

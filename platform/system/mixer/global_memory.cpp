@@ -9,14 +9,14 @@
 namespace sys {
 namespace {
 
-constexpr MemAddress FirstAddress = 0x00100000;   // clear of small numbers that read as null
+constexpr MemAddress FirstAddress = 0x00100000;  // clear of small numbers that read as null
 constexpr MemAddress LastAddress = 0xFFF00000;
-constexpr uint32_t GuardBytes = 16;                // keeps one block's end from touching the next
+constexpr uint32_t GuardBytes = 16;  // keeps one block's end from touching the next
 constexpr uint32_t MaxBlockBytes = 16u << 20;
 
 struct Heap {
     std::mutex lock;
-    std::map<MemAddress, std::vector<unsigned char>> blocks;   // by first address
+    std::map<MemAddress, std::vector<unsigned char>> blocks;  // by first address
     MemAddress next = FirstAddress;
 };
 

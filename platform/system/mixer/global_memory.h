@@ -15,8 +15,8 @@
 
 namespace sys {
 
-using GlobalHandle = uint32_t;   // 0 = no block
-using MemAddress = uint32_t;     // 0 = null
+using GlobalHandle = uint32_t;  // 0 = no block
+using MemAddress = uint32_t;    // 0 = null
 
 constexpr uint32_t GMEM_FIXED = 0x0000;
 constexpr uint32_t GMEM_MOVEABLE = 0x0002;

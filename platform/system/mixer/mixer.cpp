@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t QueryMask = 0x0000000F;
 constexpr uint32_t ObjectMask = 0xF0000000;
-constexpr uint32_t ControlIdKinds = 16;   // control id = slot * 16 + kind + 1
+constexpr uint32_t ControlIdKinds = 16;  // control id = slot * 16 + kind + 1
 
 struct HandleTable {
     std::map<HMIXER, std::unique_ptr<MixerDevice>> open;
@@ -41,33 +41,31 @@ int queryOf(uint32_t flags) {
 
 uint32_t lineIdOf(uint32_t slot) { return slot == 0 ? 0 : slot << 16; }
 
-uint32_t controlIdOf(uint32_t slot, MixerControlKind kind) {
-    return slot * ControlIdKinds + uint32_t(kind) + 1;
-}
+uint32_t controlIdOf(uint32_t slot, MixerControlKind kind) { return slot * ControlIdKinds + uint32_t(kind) + 1; }
 
 uint32_t controlTypeOf(MixerControlKind kind) {
     switch (kind) {
-        case MixerControlKind::Volume: return MIXERCONTROL_CONTROLTYPE_VOLUME;
-        case MixerControlKind::Bass: return MIXERCONTROL_CONTROLTYPE_BASS;
-        case MixerControlKind::Treble: return MIXERCONTROL_CONTROLTYPE_TREBLE;
-        case MixerControlKind::Mute: return MIXERCONTROL_CONTROLTYPE_MUTE;
+    case MixerControlKind::Volume: return MIXERCONTROL_CONTROLTYPE_VOLUME;
+    case MixerControlKind::Bass: return MIXERCONTROL_CONTROLTYPE_BASS;
+    case MixerControlKind::Treble: return MIXERCONTROL_CONTROLTYPE_TREBLE;
+    case MixerControlKind::Mute: return MIXERCONTROL_CONTROLTYPE_MUTE;
     }
     return 0;
 }
 
 std::optional<MixerControlKind> kindOfType(uint32_t controlType) {
-    for (auto kind : {MixerControlKind::Volume, MixerControlKind::Bass, MixerControlKind::Treble,
-                      MixerControlKind::Mute})
+    for (auto kind :
+         {MixerControlKind::Volume, MixerControlKind::Bass, MixerControlKind::Treble, MixerControlKind::Mute})
         if (controlTypeOf(kind) == controlType) return kind;
     return std::nullopt;
 }
 
 const char* shortNameOf(MixerControlKind kind) {
     switch (kind) {
-        case MixerControlKind::Volume: return "Volume";
-        case MixerControlKind::Bass: return "Bass";
-        case MixerControlKind::Treble: return "Treble";
-        case MixerControlKind::Mute: return "Mute";
+    case MixerControlKind::Volume: return "Volume";
+    case MixerControlKind::Bass: return "Bass";
+    case MixerControlKind::Treble: return "Treble";
+    case MixerControlKind::Mute: return "Mute";
     }
     return "";
 }
@@ -140,8 +138,8 @@ MIXERCONTROL describeControl(const FoundControl& found) {
 
 // Checks a detail request and finds its control and value buffer; MMSYSERR_NOERROR when all
 // is well.
-MMRESULT checkDetails(HMIXER mixer, const MIXERCONTROLDETAILS* details, uint32_t flags,
-                      MixerDevice*& device, std::optional<FoundControl>& found, void*& values) {
+MMRESULT checkDetails(HMIXER mixer, const MIXERCONTROLDETAILS* details, uint32_t flags, MixerDevice*& device,
+                      std::optional<FoundControl>& found, void*& values) {
     device = deviceOf(mixer);
     if (!device) return MMSYSERR_INVALHANDLE;
     const int query = queryOf(flags);
@@ -156,15 +154,13 @@ MMRESULT checkDetails(HMIXER mixer, const MIXERCONTROLDETAILS* details, uint32_t
     if (details->cbDetails < sizeof(MIXERCONTROLDETAILS_UNSIGNED)) return MMSYSERR_INVALPARAM;
     uint32_t available = 0;
     values = resolveAddress(details->paDetails, &available);
-    if (!values || uint64_t(available) < uint64_t(channels) * details->cbDetails)
-        return MMSYSERR_INVALPARAM;
+    if (!values || uint64_t(available) < uint64_t(channels) * details->cbDetails) return MMSYSERR_INVALPARAM;
     return MMSYSERR_NOERROR;
 }
 
 }  // namespace
 
-MMRESULT mixerOpen(HMIXER* mixer, uint32_t deviceId, uint32_t callback, uint32_t /*instance*/,
-                   uint32_t flags) {
+MMRESULT mixerOpen(HMIXER* mixer, uint32_t deviceId, uint32_t callback, uint32_t /*instance*/, uint32_t flags) {
     if (!mixer) return MMSYSERR_INVALPARAM;
     if (flags != 0 || callback != 0) return MMSYSERR_INVALFLAG;
     auto device = openMixerDevice(deviceId);
@@ -176,9 +172,7 @@ MMRESULT mixerOpen(HMIXER* mixer, uint32_t deviceId, uint32_t callback, uint32_t
     return MMSYSERR_NOERROR;
 }
 
-MMRESULT mixerClose(HMIXER mixer) {
-    return handles().open.erase(mixer) ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE;
-}
+MMRESULT mixerClose(HMIXER mixer) { return handles().open.erase(mixer) ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE; }
 
 MMRESULT mixerGetLineInfoA(HMIXER mixer, MIXERLINE* line, uint32_t flags) {
     MixerDevice* device = deviceOf(mixer);
@@ -188,9 +182,8 @@ MMRESULT mixerGetLineInfoA(HMIXER mixer, MIXERLINE* line, uint32_t flags) {
     if (query != int(MIXER_GETLINEINFOF_COMPONENTTYPE)) return MMSYSERR_NOTSUPPORTED;
     if (!line || line->cbStruct < sizeof(MIXERLINE)) return MMSYSERR_INVALPARAM;
     const auto lines = device->lines();
-    const auto it = std::find_if(lines.begin(), lines.end(), [&](const MixerLineInfo& l) {
-        return l.componentType == line->dwComponentType;
-    });
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [&](const MixerLineInfo& l) { return l.componentType == line->dwComponentType; });
     if (it == lines.end()) return MIXERR_INVALLINE;
     const uint32_t callerSize = line->cbStruct;
     *line = describeLine(*device, *it, lines.size());
@@ -205,14 +198,13 @@ MMRESULT mixerGetLineControlsA(HMIXER mixer, MIXERLINECONTROLS* controls, uint32
     if (query < 0 || query > 2) return MMSYSERR_INVALFLAG;
     if (query != int(MIXER_GETLINECONTROLSF_ONEBYTYPE)) return MMSYSERR_NOTSUPPORTED;
     if (!controls || controls->cbStruct < sizeof(MIXERLINECONTROLS)) return MMSYSERR_INVALPARAM;
-    if (controls->cControls != 1 || controls->cbmxctrl < sizeof(MIXERCONTROL))
-        return MMSYSERR_INVALPARAM;
+    if (controls->cControls != 1 || controls->cbmxctrl < sizeof(MIXERCONTROL)) return MMSYSERR_INVALPARAM;
     uint32_t available = 0;
     void* target = resolveAddress(controls->pamxctrl, &available);
     if (!target || available < sizeof(MIXERCONTROL)) return MMSYSERR_INVALPARAM;
 
     const uint32_t lineId = controls->dwLineID;
-    if ((lineId & 0xFFFF) != 0) return MIXERR_INVALLINE;   // there is one destination
+    if ((lineId & 0xFFFF) != 0) return MIXERR_INVALLINE;  // there is one destination
     const auto line = lineBySlot(*device, lineId >> 16);
     if (!line) return MIXERR_INVALLINE;
     const auto kind = kindOfType(controls->dwControlType);
@@ -231,14 +223,13 @@ MMRESULT mixerGetControlDetailsA(HMIXER mixer, MIXERCONTROLDETAILS* details, uin
     if (MMRESULT bad = checkDetails(mixer, details, flags, device, found, buffer)) return bad;
 
     std::vector<uint32_t> channels;
-    if (!device->read(found->line.slot, found->control.kind, channels) ||
-        channels.size() < details->cChannels || channels.empty())
+    if (!device->read(found->line.slot, found->control.kind, channels) || channels.size() < details->cChannels ||
+        channels.empty())
         return MMSYSERR_ERROR;
     // One channel asked of a stereo control: its louder side, the level a balance was taken from.
     if (details->cChannels == 1) channels = {*std::max_element(channels.begin(), channels.end())};
     auto* out = static_cast<unsigned char*>(buffer);
-    for (uint32_t i = 0; i < details->cChannels; ++i)
-        std::memcpy(out + i * details->cbDetails, &channels[i], 4);
+    for (uint32_t i = 0; i < details->cChannels; ++i) std::memcpy(out + i * details->cbDetails, &channels[i], 4);
     return MMSYSERR_NOERROR;
 }
 
@@ -254,12 +245,13 @@ MMRESULT mixerSetControlDetails(HMIXER mixer, MIXERCONTROLDETAILS* details, uint
     for (uint32_t i = 0; i < details->cChannels; ++i) {
         uint32_t value = 0;
         std::memcpy(&value, in + i * details->cbDetails, 4);
-        if (isMute) value = value != 0 ? 1 : 0;
-        else if (value > 65535) return MIXERR_INVALVALUE;
+        if (isMute)
+            value = value != 0 ? 1 : 0;
+        else if (value > 65535)
+            return MIXERR_INVALVALUE;
         values[i] = value;
     }
-    return device->write(found->line.slot, found->control.kind, values) ? MMSYSERR_NOERROR
-                                                                       : MMSYSERR_ERROR;
+    return device->write(found->line.slot, found->control.kind, values) ? MMSYSERR_NOERROR : MMSYSERR_ERROR;
 }
 
 }  // namespace sys

@@ -19,8 +19,7 @@ namespace sys {
 // Opens mixer device `deviceId` (only 0 exists) into *mixer. Without a sound card, or for
 // another id, returns MMSYSERR_BADDEVICEID and leaves *mixer as it was. Callbacks are not
 // supported: `callback` must be 0 (else MMSYSERR_INVALFLAG).
-MMRESULT mixerOpen(HMIXER* mixer, uint32_t deviceId, uint32_t callback, uint32_t instance,
-                   uint32_t flags);
+MMRESULT mixerOpen(HMIXER* mixer, uint32_t deviceId, uint32_t callback, uint32_t instance, uint32_t flags);
 
 // Closes a handle; later calls with it answer MMSYSERR_INVALHANDLE.
 MMRESULT mixerClose(HMIXER mixer);

@@ -44,12 +44,12 @@ const std::vector<LineBinding>& bindings() {
 
 // Channels a stereo write sets from its left value; the right side takes the right value and
 // the middle (centre, woofer, rear centre) the louder of the two.
-constexpr snd_mixer_selem_channel_id_t LeftSide[] = {
-    SND_MIXER_SCHN_FRONT_LEFT, SND_MIXER_SCHN_REAR_LEFT, SND_MIXER_SCHN_SIDE_LEFT};
-constexpr snd_mixer_selem_channel_id_t RightSide[] = {
-    SND_MIXER_SCHN_FRONT_RIGHT, SND_MIXER_SCHN_REAR_RIGHT, SND_MIXER_SCHN_SIDE_RIGHT};
-constexpr snd_mixer_selem_channel_id_t Middle[] = {
-    SND_MIXER_SCHN_FRONT_CENTER, SND_MIXER_SCHN_WOOFER, SND_MIXER_SCHN_REAR_CENTER};
+constexpr snd_mixer_selem_channel_id_t LeftSide[] = {SND_MIXER_SCHN_FRONT_LEFT, SND_MIXER_SCHN_REAR_LEFT,
+                                                     SND_MIXER_SCHN_SIDE_LEFT};
+constexpr snd_mixer_selem_channel_id_t RightSide[] = {SND_MIXER_SCHN_FRONT_RIGHT, SND_MIXER_SCHN_REAR_RIGHT,
+                                                      SND_MIXER_SCHN_SIDE_RIGHT};
+constexpr snd_mixer_selem_channel_id_t Middle[] = {SND_MIXER_SCHN_FRONT_CENTER, SND_MIXER_SCHN_WOOFER,
+                                                   SND_MIXER_SCHN_REAR_CENTER};
 
 class AlsaMixer : public MixerDevice {
 public:
@@ -63,12 +63,11 @@ public:
         for (const auto& bound : lines_) {
             MixerLineInfo info{bound.slot, bound.componentType, bound.element, 0, {}};
             snd_mixer_elem_t* main = find(bound.element);
-            if (!main) continue;   // the element went away (device unplugged)
+            if (!main) continue;  // the element went away (device unplugged)
             info.channels = channelsOf(main);
             if (snd_mixer_selem_has_playback_volume(main))
                 info.controls.push_back({MixerControlKind::Volume, info.channels});
-            if (snd_mixer_selem_has_playback_switch(main))
-                info.controls.push_back({MixerControlKind::Mute, 1});
+            if (snd_mixer_selem_has_playback_switch(main)) info.controls.push_back({MixerControlKind::Mute, 1});
             if (bound.slot == 0) addTone(info, MixerControlKind::Bass, "Bass");
             if (bound.slot == 0) addTone(info, MixerControlKind::Treble, "Treble");
             result.push_back(std::move(info));
@@ -83,8 +82,7 @@ public:
         if (kind == MixerControlKind::Mute) return readMute(elem, values);
         long min = 0, max = 0;
         if (snd_mixer_selem_get_playback_volume_range(elem, &min, &max) < 0) return false;
-        const snd_mixer_selem_channel_id_t channels[] = {SND_MIXER_SCHN_FRONT_LEFT,
-                                                         SND_MIXER_SCHN_FRONT_RIGHT};
+        const snd_mixer_selem_channel_id_t channels[] = {SND_MIXER_SCHN_FRONT_LEFT, SND_MIXER_SCHN_FRONT_RIGHT};
         values.assign(channelsOf(elem), 0);
         for (size_t i = 0; i < values.size(); ++i) {
             long raw = 0;
@@ -124,9 +122,7 @@ private:
             for (const char* name : binding.elements) {
                 snd_mixer_elem_t* elem = find(name);
                 if (!elem) continue;
-                if (!snd_mixer_selem_has_playback_volume(elem) &&
-                    !snd_mixer_selem_has_playback_switch(elem))
-                    continue;
+                if (!snd_mixer_selem_has_playback_volume(elem) && !snd_mixer_selem_has_playback_switch(elem)) continue;
                 const bool destination = binding.componentType == MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
                 lines_.push_back({destination ? 0 : nextSource++, binding.componentType, name});
                 break;
@@ -136,8 +132,7 @@ private:
 
     void addTone(MixerLineInfo& info, MixerControlKind kind, const char* name) {
         snd_mixer_elem_t* elem = find(name);
-        if (elem && snd_mixer_selem_has_playback_volume(elem))
-            info.controls.push_back({kind, channelsOf(elem)});
+        if (elem && snd_mixer_selem_has_playback_volume(elem)) info.controls.push_back({kind, channelsOf(elem)});
     }
 
     snd_mixer_elem_t* find(const std::string& name) {
@@ -149,8 +144,7 @@ private:
     }
 
     snd_mixer_elem_t* elementFor(uint32_t slot, MixerControlKind kind) {
-        const auto it = std::find_if(lines_.begin(), lines_.end(),
-                                     [&](const BoundLine& l) { return l.slot == slot; });
+        const auto it = std::find_if(lines_.begin(), lines_.end(), [&](const BoundLine& l) { return l.slot == slot; });
         if (it == lines_.end()) return nullptr;
         snd_mixer_elem_t* elem = nullptr;
         if (kind == MixerControlKind::Bass || kind == MixerControlKind::Treble) {
@@ -165,9 +159,7 @@ private:
         return ok ? elem : nullptr;
     }
 
-    static int channelsOf(snd_mixer_elem_t* elem) {
-        return snd_mixer_selem_is_playback_mono(elem) ? 1 : 2;
-    }
+    static int channelsOf(snd_mixer_elem_t* elem) { return snd_mixer_selem_is_playback_mono(elem) ? 1 : 2; }
 
     // Muted when no channel plays.
     static bool readMute(snd_mixer_elem_t* elem, std::vector<uint32_t>& values) {
@@ -184,8 +176,7 @@ private:
     }
 
     template <size_t N>
-    static bool setChannels(snd_mixer_elem_t* elem, const snd_mixer_selem_channel_id_t (&channels)[N],
-                            long raw) {
+    static bool setChannels(snd_mixer_elem_t* elem, const snd_mixer_selem_channel_id_t (&channels)[N], long raw) {
         bool ok = true;
         for (auto channel : channels)
             if (snd_mixer_selem_has_playback_channel(elem, channel))

@@ -1,5 +1,5 @@
-#include "system/mixer/mixer_backends.h"
 #include "system/mixer/mixer_device.h"
+#include "system/mixer/mixer_backends.h"
 
 namespace sys {
 namespace {
@@ -12,7 +12,7 @@ MixerDeviceSource& installedSource() {
 }  // namespace
 
 std::unique_ptr<MixerDevice> openMixerDevice(uint32_t id) {
-    if (id != 0) return nullptr;   // the machine has one mixer at most: the ALSA default device
+    if (id != 0) return nullptr;  // the machine has one mixer at most: the ALSA default device
     if (installedSource()) return installedSource()();
     return openAlsaMixer();
 }

@@ -14,7 +14,7 @@ enum class MixerControlKind { Volume, Bass, Treble, Mute };
 
 struct MixerControlInfo {
     MixerControlKind kind;
-    int channels;   // 1 or 2 (left, right)
+    int channels;  // 1 or 2 (left, right)
 };
 
 struct MixerLineInfo {

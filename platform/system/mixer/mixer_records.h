@@ -55,7 +55,7 @@ constexpr uint32_t MIXER_GETLINECONTROLSF_ONEBYTYPE = 2;
 constexpr uint32_t MIXER_GETCONTROLDETAILSF_VALUE = 0;
 constexpr uint32_t MIXER_SETCONTROLDETAILSF_VALUE = 0;
 constexpr uint32_t MIXER_OBJECTF_HANDLE = 0x80000000;
-constexpr uint32_t MIXER_OBJECTF_HMIXER = 0x80000000;   // handle | mixer
+constexpr uint32_t MIXER_OBJECTF_HMIXER = 0x80000000;  // handle | mixer
 constexpr uint32_t MIXER_OBJECTF_MIXER = 0x00000000;
 
 #pragma pack(push, 1)
@@ -118,7 +118,7 @@ struct MIXERLINECONTROLS {
     };
     uint32_t cControls;
     uint32_t cbmxctrl;
-    MemAddress pamxctrl;   // block address of cControls records of cbmxctrl bytes each
+    MemAddress pamxctrl;  // block address of cControls records of cbmxctrl bytes each
 };
 
 struct MIXERCONTROLDETAILS {
@@ -130,7 +130,7 @@ struct MIXERCONTROLDETAILS {
         uint32_t cMultipleItems;
     };
     uint32_t cbDetails;
-    MemAddress paDetails;   // block address of cChannels values of cbDetails bytes each
+    MemAddress paDetails;  // block address of cChannels values of cbDetails bytes each
 };
 
 struct MIXERCONTROLDETAILS_UNSIGNED {

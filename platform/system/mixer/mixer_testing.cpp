@@ -1,6 +1,6 @@
 // The in-memory mixer device of the tests.
-#include "system/mixer/mixer_records.h"
 #include "system/mixer/mixer_testing.h"
+#include "system/mixer/mixer_records.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace testing {
 
 struct MemoryControl {
     MixerControlKind kind;
-    std::vector<uint32_t> values;   // one per channel
+    std::vector<uint32_t> values;  // one per channel
     bool rejecting = false;
 };
 
@@ -102,9 +102,12 @@ public:
     bool write(uint32_t slot, MixerControlKind kind, const std::vector<uint32_t>& values) override {
         MemoryControl* c = MemoryMixerState::control(state_->lineAt(slot), kind);
         if (!c || c->rejecting || values.empty()) return false;
-        if (values.size() == 1) std::fill(c->values.begin(), c->values.end(), values[0]);
-        else if (values.size() == c->values.size()) c->values = values;
-        else return false;
+        if (values.size() == 1)
+            std::fill(c->values.begin(), c->values.end(), values[0]);
+        else if (values.size() == c->values.size())
+            c->values = values;
+        else
+            return false;
         ++state_->writes;
         return true;
     }
@@ -148,8 +151,7 @@ void MemoryMixer::removeControl(uint32_t componentType, MixerControlKind kind) {
 }
 
 void MemoryMixer::setRejecting(uint32_t componentType, MixerControlKind kind, bool rejecting) {
-    if (MemoryControl* c = MemoryMixerState::control(state_->line(componentType), kind))
-        c->rejecting = rejecting;
+    if (MemoryControl* c = MemoryMixerState::control(state_->line(componentType), kind)) c->rejecting = rejecting;
 }
 
 std::vector<uint32_t> MemoryMixer::values(uint32_t componentType, MixerControlKind kind) const {
@@ -157,12 +159,13 @@ std::vector<uint32_t> MemoryMixer::values(uint32_t componentType, MixerControlKi
     return c ? c->values : std::vector<uint32_t>{};
 }
 
-void MemoryMixer::setValues(uint32_t componentType, MixerControlKind kind,
-                            const std::vector<uint32_t>& values) {
+void MemoryMixer::setValues(uint32_t componentType, MixerControlKind kind, const std::vector<uint32_t>& values) {
     MemoryControl* c = MemoryMixerState::control(state_->line(componentType), kind);
     if (!c || values.empty()) return;
-    if (values.size() == 1) std::fill(c->values.begin(), c->values.end(), values[0]);
-    else if (values.size() == c->values.size()) c->values = values;
+    if (values.size() == 1)
+        std::fill(c->values.begin(), c->values.end(), values[0]);
+    else if (values.size() == c->values.size())
+        c->values = values;
 }
 
 int MemoryMixer::writeCount() const { return state_->writes; }

@@ -46,10 +46,14 @@ bool parseTarget(const char* url, Target& target) {
     const QString scheme = parsed.scheme().toLower();
     int port = parsed.port(-1);
     if (port < 0) {
-        if (scheme == "http") port = 80;
-        else if (scheme == "https") port = 443;
-        else if (scheme == "ftp") port = 21;
-        else return false;
+        if (scheme == "http")
+            port = 80;
+        else if (scheme == "https")
+            port = 443;
+        else if (scheme == "ftp")
+            port = 21;
+        else
+            return false;
     }
     if (port == 0 || port > 65535) return false;
     target.host = host.toStdString();
@@ -119,7 +123,7 @@ bool connects(const sockaddr_storage& address, Clock::time_point deadline) {
 bool isLinkLocal(const sockaddr* address) {
     if (address->sa_family == AF_INET) {
         const uint32_t ip = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
-        return (ip >> 16) == 0xA9FE;   // 169.254/16
+        return (ip >> 16) == 0xA9FE;  // 169.254/16
     }
     const auto* ip6 = &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
     return IN6_IS_ADDR_LINKLOCAL(ip6);
@@ -136,8 +140,10 @@ int32_t InternetCheckConnectionA(const char* url, uint32_t flags, uint32_t /*res
     std::vector<sockaddr_storage> addresses;
     std::optional<sockaddr_storage> lookedUp;
     if (hostLookup()) lookedUp = hostLookup()(target.host);
-    if (lookedUp) addresses.push_back(*lookedUp);
-    else addresses = resolve(target, deadline);
+    if (lookedUp)
+        addresses.push_back(*lookedUp);
+    else
+        addresses = resolve(target, deadline);
     for (const auto& address : addresses) {
         if (Clock::now() >= deadline) break;
         if (connects(address, deadline)) return 1;
@@ -150,8 +156,7 @@ int32_t InternetGetConnectedStateEx(uint32_t* flags, char* name, uint32_t nameLe
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) == 0) {
         for (ifaddrs* i = list; i && connectedVia.empty(); i = i->ifa_next) {
-            if (!i->ifa_addr || (i->ifa_addr->sa_family != AF_INET && i->ifa_addr->sa_family != AF_INET6))
-                continue;
+            if (!i->ifa_addr || (i->ifa_addr->sa_family != AF_INET && i->ifa_addr->sa_family != AF_INET6)) continue;
             const unsigned state = i->ifa_flags;
             if (!(state & IFF_UP) || !(state & IFF_RUNNING) || (state & IFF_LOOPBACK)) continue;
             if (isLinkLocal(i->ifa_addr)) continue;

@@ -80,9 +80,7 @@ std::vector<uint8_t> packIfTable(const std::vector<MIB_IFROW>& rows) {
     return table;
 }
 
-QDateTime systemStartTime() {
-    return QDateTime::fromSecsSinceEpoch(bootTimeSeconds());
-}
+QDateTime systemStartTime() { return QDateTime::fromSecsSinceEpoch(bootTimeSeconds()); }
 
 QDateTime ifLastChangeTime(uint32_t dwLastChange) {
     // The count holds 32 bits of hundredths and wraps after about 497 days; a non-zero count

@@ -54,13 +54,13 @@ struct MIB_IFROW {
     uint32_t dwIndex;
     uint32_t dwType;
     uint32_t dwMtu;
-    uint32_t dwSpeed;                           // bits per second, 4294967295 for anything faster
+    uint32_t dwSpeed;  // bits per second, 4294967295 for anything faster
     uint32_t dwPhysAddrLen;
     uint8_t bPhysAddr[MAXLEN_PHYSADDR];
     uint32_t dwAdminStatus;
     uint32_t dwOperStatus;
-    uint32_t dwLastChange;                      // hundredths of a second since the system started
-    uint32_t dwInOctets;                        // counters: the kernel's 64-bit ones cut to 32 bits
+    uint32_t dwLastChange;  // hundredths of a second since the system started
+    uint32_t dwInOctets;    // counters: the kernel's 64-bit ones cut to 32 bits
     uint32_t dwInUcastPkts;
     uint32_t dwInNUcastPkts;
     uint32_t dwInDiscards;
@@ -72,8 +72,8 @@ struct MIB_IFROW {
     uint32_t dwOutDiscards;
     uint32_t dwOutErrors;
     uint32_t dwOutQLen;
-    uint32_t dwDescrLen;                        // bytes of bDescr in use, no terminating NUL counted
-    uint8_t bDescr[MAXLEN_IFDESCR];             // description in the local 8-bit encoding (UTF-8)
+    uint32_t dwDescrLen;             // bytes of bDescr in use, no terminating NUL counted
+    uint8_t bDescr[MAXLEN_IFDESCR];  // description in the local 8-bit encoding (UTF-8)
 };
 
 static_assert(sizeof(MIB_IFROW) == 860);

@@ -11,33 +11,23 @@ namespace sys {
 uint32_t ifTypeFromLinkType(unsigned linkType) {
     switch (linkType) {
     case ARPHRD_ETHER:
-    case ARPHRD_EETHER:
-        return IF_TYPE_ETHERNET_CSMACD;
-    case ARPHRD_LOOPBACK:
-        return IF_TYPE_SOFTWARE_LOOPBACK;
-    case ARPHRD_PPP:
-        return IF_TYPE_PPP;
-    case ARPHRD_IEEE802_TR:
-        return IF_TYPE_ISO88025_TOKENRING;
-    case ARPHRD_FDDI:
-        return IF_TYPE_FDDI;
+    case ARPHRD_EETHER: return IF_TYPE_ETHERNET_CSMACD;
+    case ARPHRD_LOOPBACK: return IF_TYPE_SOFTWARE_LOOPBACK;
+    case ARPHRD_PPP: return IF_TYPE_PPP;
+    case ARPHRD_IEEE802_TR: return IF_TYPE_ISO88025_TOKENRING;
+    case ARPHRD_FDDI: return IF_TYPE_FDDI;
     case ARPHRD_SLIP:
     case ARPHRD_CSLIP:
     case ARPHRD_SLIP6:
-    case ARPHRD_CSLIP6:
-        return IF_TYPE_SLIP;
-    case ARPHRD_ATM:
-        return IF_TYPE_ATM;
+    case ARPHRD_CSLIP6: return IF_TYPE_SLIP;
+    case ARPHRD_ATM: return IF_TYPE_ATM;
     case ARPHRD_TUNNEL:
     case ARPHRD_TUNNEL6:
     case ARPHRD_SIT:
     case ARPHRD_IPGRE:
-    case ARPHRD_IP6GRE:
-        return IF_TYPE_TUNNEL;
-    case ARPHRD_IEEE1394:
-        return IF_TYPE_IEEE1394;
-    default:
-        return IF_TYPE_OTHER;
+    case ARPHRD_IP6GRE: return IF_TYPE_TUNNEL;
+    case ARPHRD_IEEE1394: return IF_TYPE_IEEE1394;
+    default: return IF_TYPE_OTHER;
     }
 }
 
@@ -49,12 +39,10 @@ uint32_t operStatusFromLink(unsigned flags, unsigned operState) {
     // A link switched off by its administrator carries nothing, whatever its lower layer says.
     if (!(flags & IFF_UP)) return MIB_IF_OPER_STATUS_NON_OPERATIONAL;
     switch (operState) {
-    case IF_OPER_UP:
-        return MIB_IF_OPER_STATUS_OPERATIONAL;
+    case IF_OPER_UP: return MIB_IF_OPER_STATUS_OPERATIONAL;
     case IF_OPER_UNKNOWN:
         // Loopback and many virtual links never report a state; whether they run tells.
-        return (flags & IFF_RUNNING) ? MIB_IF_OPER_STATUS_OPERATIONAL
-                                     : MIB_IF_OPER_STATUS_DISCONNECTED;
+        return (flags & IFF_RUNNING) ? MIB_IF_OPER_STATUS_OPERATIONAL : MIB_IF_OPER_STATUS_DISCONNECTED;
     case IF_OPER_DORMANT:
         // Up but waiting for something outside (an authentication, a dial-up peer).
         return MIB_IF_OPER_STATUS_CONNECTING;

@@ -50,8 +50,7 @@ struct LinkFacts {
 
 uint32_t attributeU32(const rtattr* attribute) {
     uint32_t value = 0;
-    std::memcpy(&value, RTA_DATA(attribute),
-                std::min<std::size_t>(sizeof value, RTA_PAYLOAD(attribute)));
+    std::memcpy(&value, RTA_DATA(attribute), std::min<std::size_t>(sizeof value, RTA_PAYLOAD(attribute)));
     return value;
 }
 
@@ -89,18 +88,10 @@ LinkFacts parseLink(const nlmsghdr* message) {
         const auto* data = static_cast<const char*>(RTA_DATA(attribute));
         const int length = static_cast<int>(RTA_PAYLOAD(attribute));
         switch (attribute->rta_type) {
-        case IFLA_IFNAME:
-            facts.name = QByteArray(data, static_cast<int>(strnlen(data, length)));
-            break;
-        case IFLA_ADDRESS:
-            facts.address = QByteArray(data, length);
-            break;
-        case IFLA_MTU:
-            facts.mtu = attributeU32(attribute);
-            break;
-        case IFLA_TXQLEN:
-            facts.txQueueLength = attributeU32(attribute);
-            break;
+        case IFLA_IFNAME: facts.name = QByteArray(data, static_cast<int>(strnlen(data, length))); break;
+        case IFLA_ADDRESS: facts.address = QByteArray(data, length); break;
+        case IFLA_MTU: facts.mtu = attributeU32(attribute); break;
+        case IFLA_TXQLEN: facts.txQueueLength = attributeU32(attribute); break;
         case IFLA_OPERSTATE:
             if (length >= 1) facts.operState = static_cast<unsigned char>(data[0]);
             break;
@@ -111,8 +102,7 @@ LinkFacts parseLink(const nlmsghdr* message) {
         case IFLA_STATS:
             if (!haveStats64) readStats32(attribute, facts.stats);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return facts;
@@ -181,8 +171,8 @@ bool sendDumpRequest(int fd, uint32_t sequence) {
     request.info.ifi_family = AF_UNSPEC;
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
-    return sendto(fd, &request, request.header.nlmsg_len, 0, reinterpret_cast<sockaddr*>(&kernel),
-                  sizeof kernel) == static_cast<ssize_t>(request.header.nlmsg_len);
+    return sendto(fd, &request, request.header.nlmsg_len, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) ==
+           static_cast<ssize_t>(request.header.nlmsg_len);
 }
 
 enum class DumpOutcome { Complete, Interrupted, Failed };
@@ -232,11 +222,9 @@ DumpOutcome dumpLinks(int fd, uint32_t sequence, std::vector<MIB_IFROW>& rows) {
             offset += NLMSG_ALIGN(header.nlmsg_len);
             if (header.nlmsg_seq != sequence) continue;
             if (header.nlmsg_flags & NLM_F_DUMP_INTR) interrupted = true;
-            if (header.nlmsg_type == NLMSG_DONE)
-                return interrupted ? DumpOutcome::Interrupted : DumpOutcome::Complete;
+            if (header.nlmsg_type == NLMSG_DONE) return interrupted ? DumpOutcome::Interrupted : DumpOutcome::Complete;
             if (header.nlmsg_type == NLMSG_ERROR) return DumpOutcome::Failed;
-            if (header.nlmsg_type != RTM_NEWLINK || header.nlmsg_len < NLMSG_LENGTH(sizeof(ifinfomsg)))
-                continue;
+            if (header.nlmsg_type != RTM_NEWLINK || header.nlmsg_len < NLMSG_LENGTH(sizeof(ifinfomsg))) continue;
             rows.push_back(rowOf(parseLink(message)));
         }
     }
@@ -248,17 +236,15 @@ LinkRows readLinkRows() {
     LinkRows result;
     NetlinkSocket link;
     if (link.fd() < 0) {
-        result.result = (errno == EAFNOSUPPORT || errno == EPROTONOSUPPORT) ? ERROR_NOT_SUPPORTED
-                                                                             : ERROR_GEN_FAILURE;
+        result.result = (errno == EAFNOSUPPORT || errno == EPROTONOSUPPORT) ? ERROR_NOT_SUPPORTED : ERROR_GEN_FAILURE;
         return result;
     }
     // Each read has its own socket, so the attempt number tells its replies apart.
     for (int attempt = 1; attempt <= DumpAttempts; ++attempt) {
         switch (dumpLinks(link.fd(), static_cast<uint32_t>(attempt), result.rows)) {
-        case DumpOutcome::Complete:
-            return result;
+        case DumpOutcome::Complete: return result;
         case DumpOutcome::Interrupted:
-            if (attempt == DumpAttempts) return result;   // the links keep changing: take the last view
+            if (attempt == DumpAttempts) return result;  // the links keep changing: take the last view
             break;
         case DumpOutcome::Failed:
             result.rows.clear();

@@ -8,7 +8,7 @@
 namespace sys {
 
 struct LinkRows {
-    uint32_t result = NO_ERROR;   // ERROR_NOT_SUPPORTED without rtnetlink, ERROR_GEN_FAILURE else
+    uint32_t result = NO_ERROR;  // ERROR_NOT_SUPPORTED without rtnetlink, ERROR_GEN_FAILURE else
     std::vector<MIB_IFROW> rows;
 };
 

@@ -36,7 +36,7 @@ QRegion ellipseIn(const QRect& box) {
     for (int row = 0; row < box.height(); ++row) {
         const double dy = (row + 0.5 - b) / b;
         const double halfWidth = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        const int first = int(std::ceil(a - halfWidth - 0.5));   // first column whose centre is inside
+        const int first = int(std::ceil(a - halfWidth - 0.5));  // first column whose centre is inside
         const int last = int(std::floor(a + halfWidth - 0.5));
         if (first <= last) region += QRect(box.left() + first, box.top() + row, last - first + 1, 1);
     }
@@ -73,8 +73,10 @@ HRGN CreateRoundRectRgn(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 int32_t SetWindowRgn(rt::Hwnd window, HRGN region, int32_t redraw) {
     QWidget* widget = rt::widgetOf(window);
     if (!widget || (region != 0 && !table().regions.contains(region))) return 0;
-    if (region == 0) widget->clearMask();
-    else widget->setMask(table().regions.take(region));
+    if (region == 0)
+        widget->clearMask();
+    else
+        widget->setMask(table().regions.take(region));
     if (redraw) widget->update();
     return 1;
 }

@@ -17,8 +17,8 @@ struct POINTAPI {
 };
 #pragma pack(pop)
 
-constexpr int32_t ALTERNATE = 1;   // even-odd filling
-constexpr int32_t WINDING = 2;     // nonzero winding
+constexpr int32_t ALTERNATE = 1;  // even-odd filling
+constexpr int32_t WINDING = 2;    // nonzero winding
 
 // A polygon of `count` (at least 3) points, closed from the last to the first. 0 on bad input.
 HRGN CreatePolygonRgn(const POINTAPI* points, int32_t count, int32_t fillMode);

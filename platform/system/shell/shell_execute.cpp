@@ -25,8 +25,10 @@ int32_t resolveTarget(const QString& file, const QString& directory, QUrl& targe
         return ShellExecuteOpened;
     }
     QString path = file;
-    if (scheme == "file") path = asUrl.toLocalFile();
-    else if (scheme.size() > 1) return SE_ERR_NOASSOC;   // mailto:, javascript:, mms:// ...
+    if (scheme == "file")
+        path = asUrl.toLocalFile();
+    else if (scheme.size() > 1)
+        return SE_ERR_NOASSOC;  // mailto:, javascript:, mms:// ...
     QFileInfo info(path);
     if (info.isRelative()) info = QFileInfo(QDir(directory.isEmpty() ? QDir::currentPath() : directory), path);
     if (!info.dir().exists()) return SE_ERR_PNF;
@@ -37,8 +39,8 @@ int32_t resolveTarget(const QString& file, const QString& directory, QUrl& targe
 
 }  // namespace
 
-int32_t ShellExecuteA(rt::Hwnd owner, const char* verb, const char* file, const char* parameters,
-                      const char* directory, int32_t showCommand) {
+int32_t ShellExecuteA(rt::Hwnd owner, const char* verb, const char* file, const char* parameters, const char* directory,
+                      int32_t showCommand) {
     const QString action = text(verb);
     QUrl target;
     int32_t result = SE_ERR_NOASSOC;
@@ -47,8 +49,7 @@ int32_t ShellExecuteA(rt::Hwnd owner, const char* verb, const char* file, const 
     if (result <= 32) target.clear();
 
     if (diversion()) {
-        diversion()({owner, action, text(file), text(parameters), text(directory), showCommand, target,
-                     result});
+        diversion()({owner, action, text(file), text(parameters), text(directory), showCommand, target, result});
         return result;
     }
     if (result > 32 && !QDesktopServices::openUrl(target)) result = SE_ERR_NOASSOC;

@@ -7,7 +7,7 @@ namespace {
 
 struct IconTable {
     QHash<HICON, QIcon> icons;
-    HICON next = 0x00200000;   // apart from window handles, so a mix-up reads as "no icon"
+    HICON next = 0x00200000;  // apart from window handles, so a mix-up reads as "no icon"
 };
 
 IconTable& table() {

@@ -9,8 +9,8 @@ namespace sys {
 
 using HICON = uint32_t;
 
-HICON createIconHandle(const QIcon& icon);   // 0 for a null icon
-QIcon iconOf(HICON icon);                    // a null icon for 0, unknown or destroyed handles
-int32_t DestroyIcon(HICON icon);             // 1 when the handle was live, else 0
+HICON createIconHandle(const QIcon& icon);  // 0 for a null icon
+QIcon iconOf(HICON icon);                   // a null icon for 0, unknown or destroyed handles
+int32_t DestroyIcon(HICON icon);            // 1 when the handle was live, else 0
 
 }  // namespace sys

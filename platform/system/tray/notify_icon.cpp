@@ -57,11 +57,11 @@ void deliver(rt::Hwnd window, uint32_t callbackMessage, uint32_t mouseMessage) {
 
 std::vector<uint32_t> mouseMessagesFor(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
-        case QSystemTrayIcon::Trigger: return {WM_LBUTTONDOWN, WM_LBUTTONUP};
-        case QSystemTrayIcon::DoubleClick: return {WM_LBUTTONDBLCLK, WM_LBUTTONUP};
-        case QSystemTrayIcon::Context: return {WM_RBUTTONDOWN, WM_RBUTTONUP};
-        case QSystemTrayIcon::MiddleClick: return {WM_MBUTTONDOWN, WM_MBUTTONUP};
-        default: return {};
+    case QSystemTrayIcon::Trigger: return {WM_LBUTTONDOWN, WM_LBUTTONUP};
+    case QSystemTrayIcon::DoubleClick: return {WM_LBUTTONDBLCLK, WM_LBUTTONUP};
+    case QSystemTrayIcon::Context: return {WM_RBUTTONDOWN, WM_RBUTTONUP};
+    case QSystemTrayIcon::MiddleClick: return {WM_MBUTTONDOWN, WM_MBUTTONUP};
+    default: return {};
     }
 }
 
@@ -101,8 +101,10 @@ int32_t add(const NOTIFYICONDATA& data) {
     QObject::connect(entry.icon, &QSystemTrayIcon::activated,
                      [key](QSystemTrayIcon::ActivationReason reason) { onActivated(key, reason); });
     apply(entry, data);
-    if (area().standIn) area().standIn->iconAdded(data.hWnd, data.uID, entry.icon);
-    else entry.icon->show();
+    if (area().standIn)
+        area().standIn->iconAdded(data.hWnd, data.uID, entry.icon);
+    else
+        entry.icon->show();
     area().icons.emplace(key, entry);
     return 1;
 }

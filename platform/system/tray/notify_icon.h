@@ -29,13 +29,13 @@ constexpr uint32_t WM_MBUTTONUP = 0x0208;
 
 #pragma pack(push, 1)
 struct NOTIFYICONDATA {
-    uint32_t cbSize;            // 88
-    rt::Hwnd hWnd;              // the owning window; with uID it names the icon
+    uint32_t cbSize;  // 88
+    rt::Hwnd hWnd;    // the owning window; with uID it names the icon
     uint32_t uID;
     uint32_t uFlags;            // NIF_* : which of the three fields below count
     uint32_t uCallbackMessage;  // the message the window gets for mouse events on the icon
     HICON hIcon;
-    char szTip[64];             // Windows-1252 text up to the first NUL
+    char szTip[64];  // Windows-1252 text up to the first NUL
 };
 #pragma pack(pop)
 static_assert(sizeof(NOTIFYICONDATA) == 88);

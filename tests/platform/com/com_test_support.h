@@ -16,8 +16,10 @@ class TempRegistry {
 public:
     TempRegistry() : saved_(qgetenv("TUNEWELL_REGISTRY")) { com::setRegistryPath(file()); }
     ~TempRegistry() {
-        if (saved_.isEmpty()) qunsetenv("TUNEWELL_REGISTRY");
-        else qputenv("TUNEWELL_REGISTRY", saved_);
+        if (saved_.isEmpty())
+            qunsetenv("TUNEWELL_REGISTRY");
+        else
+            qputenv("TUNEWELL_REGISTRY", saved_);
     }
     QString file() const { return dir_.filePath(QStringLiteral("registry")); }
     QString folder() const { return dir_.path(); }

@@ -22,10 +22,13 @@ using com::Variant;
 class CounterWindow : public forms::Form {
 public:
     forms::Label above{this, {.left = 0, .top = 0, .width = 600, .height = 300}};
-    com::ComponentControl Counter1{this, {.left = 150, .top = 300, .width = 1500, .height = 450},
-                                   testlib::CounterClsid, {{"Value", 80}, {"Caption", "Stored"}}, "Counter1"};
-    com::ComponentControl Counter2{this, {.left = 150, .top = 900, .width = 1500, .height = 450},
-                                   QStringLiteral("TwTest.Counter")};
+    com::ComponentControl Counter1{this,
+                                   {.left = 150, .top = 300, .width = 1500, .height = 450},
+                                   testlib::CounterClsid,
+                                   {{"Value", 80}, {"Caption", "Stored"}},
+                                   "Counter1"};
+    com::ComponentControl Counter2{
+        this, {.left = 150, .top = 900, .width = 1500, .height = 450}, QStringLiteral("TwTest.Counter")};
     QStringList seen;
     bool failInChange = false;
 
@@ -41,8 +44,8 @@ public:
 
 class Unregistered : public forms::Form {
 public:
-    com::ComponentControl Missing{this, {.left = 0, .top = 0, .width = 300, .height = 300},
-                                  com::guid("{DEADBEEF-0000-4000-8000-000000000003}")};
+    com::ComponentControl Missing{
+        this, {.left = 0, .top = 0, .width = 300, .height = 300}, com::guid("{DEADBEEF-0000-4000-8000-000000000003}")};
 };
 
 class ComponentOnWindow : public ::testing::Test {
@@ -68,7 +71,7 @@ TEST_F(ComponentOnWindow, IsCreatedWithTheWindowAndReadsItsStoredValues) {
     EXPECT_EQ(window.Counter1.get("Value").toInt32(), 100);
     EXPECT_EQ(window.seen, QStringList({"Change 100"}));
     EXPECT_EQ(window.Counter1.get("Caption").toString(), "Stored");
-    EXPECT_FALSE(window.Counter1.get("SizedBeforeLoad").toBool());   // values first, then the place
+    EXPECT_FALSE(window.Counter1.get("SizedBeforeLoad").toBool());  // values first, then the place
     EXPECT_EQ(window.Counter1.get("LastResizeWidth").toInt32(), 100);
     EXPECT_EQ(window.Counter2.get("Value").toInt32(), 0);
     EXPECT_EQ(window.Counter1.Name(), "Counter1");
@@ -90,7 +93,7 @@ TEST_F(ComponentOnWindow, IsPlacedAsAWindowedControlOfTheWindow) {
     const auto children = window.hostWidget()->children();
     EXPECT_GT(children.indexOf(window.Counter1.widget()), children.indexOf(window.Counter2.widget()));
 
-    window.Counter1.setWidth(3000);   // the control learns its size at once, the window hidden
+    window.Counter1.setWidth(3000);  // the control learns its size at once, the window hidden
     EXPECT_EQ(window.Counter1.get("LastResizeWidth").toInt32(), 200);
     window.Counter1.setVisible(false);
     EXPECT_FALSE(w->isVisibleTo(window.hostWidget()));
@@ -110,20 +113,20 @@ TEST_F(ComponentOnWindow, InputEventsRunThroughTheDispatchPoint) {
     window.Show();
     window.seen.clear();
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QCoreApplication::sendEvent(window.Counter2.widget(), &up);   // no handler bound: nothing
+    QCoreApplication::sendEvent(window.Counter2.widget(), &up);  // no handler bound: nothing
     window.Counter1.put("Value", 10);
     QCoreApplication::sendEvent(window.Counter1.widget(), &up);
     EXPECT_EQ(window.seen, QStringList({"Change 10", "Change 11"}));
 
     window.failInChange = true;
-    try {   // inside the window's own call: the call fails
+    try {  // inside the window's own call: the call fails
         window.Counter1.put("Value", 20);
         ADD_FAILURE() << "no error";
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), rt::ErrOverflow);
     }
     EXPECT_TRUE(boxes_.calls().empty());
-    QCoreApplication::sendEvent(window.Counter1.widget(), &up);   // from input: the fatal path
+    QCoreApplication::sendEvent(window.Counter1.widget(), &up);  // from input: the fatal path
     ASSERT_EQ(boxes_.calls().size(), 1u);
     EXPECT_TRUE(boxes_.calls()[0].prompt.startsWith("Run-time error '6':"));
     EXPECT_EQ(end_.count(), 1);
@@ -148,7 +151,8 @@ TEST_F(ComponentOnWindow, AHandlerMayUnloadTheWindowThatHostsTheControl) {
         std::function<void(CounterWindow&)> raise;
     } cases[] = {
         {"inside the window's call", [](CounterWindow& w) { w.Counter1.put("Value", 5); }},
-        {"from the control's input", [](CounterWindow& w) {
+        {"from the control's input",
+         [](CounterWindow& w) {
              QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
              QCoreApplication::sendEvent(w.Counter1.widget(), &up);
          }},

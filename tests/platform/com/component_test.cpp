@@ -118,21 +118,21 @@ TEST_F(Component, RegsvrWritesTheLibrarysRegistrationAndIsIdempotent) {
 TEST_F(Component, IsCreatedByClassIdAndCalledByDispatchId) {
     registerLibrary();
     EXPECT_EQ(com::classIdOf("TwTest.Counter"), testlib::CounterClsid);
-    EXPECT_EQ(com::classIdOf("twtest.counter"), testlib::CounterClsid);   // ProgIDs ignore case
+    EXPECT_EQ(com::classIdOf("twtest.counter"), testlib::CounterClsid);  // ProgIDs ignore case
     auto counter = com::createObject<com::IDispatch>(com::classIdOf("TwTest.Counter"));
     ASSERT_TRUE(counter);
     EXPECT_TRUE(com::isLibraryLoaded(library_));
 
     com::putProperty(counter.get(), testlib::DispValue, 42);
     EXPECT_EQ(com::getProperty(counter.get(), testlib::DispValue).toInt32(), 42);
-    com::putProperty(counter.get(), "Value", int16_t(2000));   // clamped to Limit 100 by the control
+    com::putProperty(counter.get(), "Value", int16_t(2000));  // clamped to Limit 100 by the control
     EXPECT_EQ(com::getProperty(counter.get(), "value").toInt32(), 100);
     com::putProperty(counter.get(), "Caption", "Volume");
     EXPECT_EQ(com::getProperty(counter.get(), "Caption").toString(), "Volume");
     com::putProperty(counter.get(), "Color", Variant::fromColor(0x404040));
     EXPECT_EQ(com::getProperty(counter.get(), "Color").toColor(), 0x404040u);
 
-    Variant args[] = {Variant(17), Variant(5), Variant(), Variant()};   // out values come back
+    Variant args[] = {Variant(17), Variant(5), Variant(), Variant()};  // out values come back
     EXPECT_TRUE(com::callMethod(counter.get(), testlib::DispDivide, args).toBool());
     EXPECT_EQ(args[2].toInt32(), 3);
     EXPECT_EQ(args[3].toInt32(), 2);
@@ -166,8 +166,10 @@ TEST_F(Component, RaisesEventsWhoseByReferenceArgumentsTheHostChanges) {
     int changes = 0;
     sink->bind("Change", [&](std::span<Variant>) { ++changes; });
     sink->bind("BeforeChange", [&](std::span<Variant> a) {
-        if (a[0].toInt32() == 13) a[1] = true;                   // Cancel
-        else a[0] = a[0].toInt32() * 2;                           // NewValue
+        if (a[0].toInt32() == 13)
+            a[1] = true;  // Cancel
+        else
+            a[0] = a[0].toInt32() * 2;  // NewValue
     });
     uint32_t cookie = 0;
     ASSERT_EQ(source->advise(testlib::CounterEventsIid, sink.get(), &cookie), com::S_OK);
@@ -176,7 +178,7 @@ TEST_F(Component, RaisesEventsWhoseByReferenceArgumentsTheHostChanges) {
     EXPECT_EQ(com::getProperty(counter.get(), "Value").toInt32(), 42);
     EXPECT_EQ(changes, 1);
     com::putProperty(counter.get(), "Value", 13);
-    EXPECT_EQ(com::getProperty(counter.get(), "Value").toInt32(), 42);   // cancelled
+    EXPECT_EQ(com::getProperty(counter.get(), "Value").toInt32(), 42);  // cancelled
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(source->unadvise(cookie), com::S_OK);
 }
@@ -189,7 +191,7 @@ TEST_F(Component, TheLibraryIsUnloadedOnlyAfterItsLastObjectIsReleased) {
 
     EXPECT_EQ(com::freeUnusedLibraries(), 0);
     first.reset();
-    EXPECT_EQ(com::freeUnusedLibraries(), 0);   // one still lives
+    EXPECT_EQ(com::freeUnusedLibraries(), 0);  // one still lives
     EXPECT_TRUE(com::isLibraryLoaded(library_));
     second.reset();
     EXPECT_EQ(com::freeUnusedLibraries(), 1);
@@ -215,7 +217,7 @@ TEST_F(Component, UnregisteringRemovesTheEntriesAndTheClassCanNoLongerBeCreated)
     const rt::RuntimeError e = creationError(testlib::CounterClsid);
     EXPECT_EQ(e.number(), 429);
     EXPECT_TRUE(e.description().contains(testlib::CounterClsid.toString())) << e.description().toStdString();
-    EXPECT_EQ(runRegsvr({"-u", library_}).exitCode, 0);   // nothing left to remove: still fine
+    EXPECT_EQ(runRegsvr({"-u", library_}).exitCode, 0);  // nothing left to remove: still fine
 }
 
 TEST_F(Component, AnUnregisteredClassIsError429NamingIt) {
@@ -259,7 +261,7 @@ TEST_F(Component, ARegistryPointingAtSomethingUnusableGivesAClearError) {
     };
     for (const auto& c : cases) {
         registerLibrary();
-        {   // forget that the real library was registered: only the case's path counts
+        {  // forget that the real library was registered: only the case's path counts
             com::RegistryEditor editor;
             editor.data().removeValue(com::RegisteredServersKey, library_);
             ASSERT_TRUE(editor.commit());
@@ -328,7 +330,7 @@ TEST_F(Component, ADamagedRegistryFileIsNamedInTheError) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
     file.close();
-    const QByteArray cut = whole.left(whole.indexOf("[CLSID"));   // cut before the class
+    const QByteArray cut = whole.left(whole.indexOf("[CLSID"));  // cut before the class
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(cut);
     file.close();
@@ -339,7 +341,7 @@ TEST_F(Component, ADamagedRegistryFileIsNamedInTheError) {
     EXPECT_TRUE(e.description().contains(registry_.file()));
     EXPECT_TRUE(e.description().contains("damaged")) << e.description().toStdString();
 
-    registerLibrary();   // registering again mends it
+    registerLibrary();  // registering again mends it
     EXPECT_TRUE(com::createObject(testlib::CounterClsid));
 }
 
@@ -368,7 +370,7 @@ TEST_F(Component, RegsvrFailsWithOneLineAndANonZeroStatus) {
         EXPECT_TRUE(r.stderrText.contains(c.message)) << r.stderrText.toStdString();
         EXPECT_EQ(r.stderrText.count('\n'), 1) << r.stderrText.toStdString();
     }
-    EXPECT_FALSE(QFile::exists(registry_.file()));   // nothing was written
+    EXPECT_FALSE(QFile::exists(registry_.file()));  // nothing was written
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 #include "runtime/errors.h"
 #include "test_support.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
 using com::DispId;
-using testing_support::errorOf;
 using com::InvokeKind;
 using com::Variant;
+using testing_support::errorOf;
 
 constexpr com::ParamInfo PutLong[] = {{"value", com::VarType::Long, true}};
 constexpr com::ParamInfo SwapParams[] = {{"A", com::VarType::Long, true}, {"B", com::VarType::Long, true}};
@@ -28,8 +28,8 @@ constexpr com::InterfaceInfo ISample = {com::guid("{5A5A5A5A-0000-0000-0000-0000
 constexpr com::ParamInfo AskParams[] = {{"Answer", com::VarType::Long, true}};
 constexpr com::MemberInfo EventMembers[] = {{1, "Ask", com::MemberKind::Method, com::VarType::Empty, AskParams},
                                             {2, "Done", com::MemberKind::Method, com::VarType::Empty}};
-constexpr com::InterfaceInfo ISampleEvents = {com::guid("{5A5A5A5A-0000-0000-0000-000000000002}"),
-                                              "__Sample", com::InterfaceDispatchOnly, EventMembers};
+constexpr com::InterfaceInfo ISampleEvents = {com::guid("{5A5A5A5A-0000-0000-0000-000000000002}"), "__Sample",
+                                              com::InterfaceDispatchOnly, EventMembers};
 
 struct ISample2 : com::IDispatch {
     static constexpr com::Guid iid = com::guid("{5A5A5A5A-0000-0000-0000-000000000003}");
@@ -40,7 +40,8 @@ struct ISample2 : com::IDispatch {
 class Sample final : public com::Object<ISample2, com::IEventSource> {
 public:
     Sample() : dispatcher_(ISample), events_(ISampleEvents) {
-        dispatcher_.property(1, [this] { return Variant(value_); }, [this](const Variant& v) { value_ = v.toInt32(); });
+        dispatcher_.property(
+            1, [this] { return Variant(value_); }, [this](const Variant& v) { value_ = v.toInt32(); });
         dispatcher_.property(2, [] { return Variant(7); });
         dispatcher_.method(3, [](std::span<Variant> a) {
             std::swap(a[0], a[1]);
@@ -69,21 +70,21 @@ TEST(Objects, AnswerQueriesAlongTheirInterfaceChainsAndCountReferences) {
     {
         auto sample = com::Ptr<Sample>::adopt(new Sample());
         EXPECT_EQ(com::module().objects(), before + 1);
-        const auto dispatch = sample.query<com::IDispatch>();   // ISample2's base
+        const auto dispatch = sample.query<com::IDispatch>();  // ISample2's base
         const auto own = sample.query<ISample2>();
         const auto events = sample.query<com::IEventSource>();
         const auto unknownA = dispatch.query<com::IUnknown>();
         const auto unknownB = events.query<com::IUnknown>();
         ASSERT_TRUE(dispatch && own && events);
-        EXPECT_EQ(unknownA, unknownB);   // one identity
+        EXPECT_EQ(unknownA, unknownB);  // one identity
         EXPECT_FALSE(sample.query<com::IClassFactory>());
         void* out = reinterpret_cast<void*>(1);
         EXPECT_EQ(sample->QueryInterface(com::IClassFactory::iid, &out), com::E_NOINTERFACE);
         EXPECT_EQ(out, nullptr);
-        EXPECT_EQ(sample->AddRef(), 7u);   // the Ptrs above hold six
+        EXPECT_EQ(sample->AddRef(), 7u);  // the Ptrs above hold six
         sample->Release();
     }
-    EXPECT_EQ(com::module().objects(), before);   // the last release deleted it
+    EXPECT_EQ(com::module().objects(), before);  // the last release deleted it
 }
 
 TEST(Objects, TheModuleCanUnloadOnlyWithoutObjectsAndServerLocks) {
@@ -91,7 +92,7 @@ TEST(Objects, TheModuleCanUnloadOnlyWithoutObjectsAndServerLocks) {
     void* raw = nullptr;
     ASSERT_EQ(com::ClassFactory<Sample>::create(com::IClassFactory::iid, &raw), com::S_OK);
     auto factory = com::Ptr<com::IClassFactory>::adopt(static_cast<com::IClassFactory*>(raw));
-    EXPECT_FALSE(com::module().canUnload());   // the factory itself is an object
+    EXPECT_FALSE(com::module().canUnload());  // the factory itself is an object
 
     void* object = nullptr;
     EXPECT_EQ(factory->CreateInstance(factory.get(), com::IDispatch::iid, &object), com::CLASS_E_NOAGGREGATION);
@@ -103,7 +104,7 @@ TEST(Objects, TheModuleCanUnloadOnlyWithoutObjectsAndServerLocks) {
     factory->LockServer(true);
     factory.reset();
     sample.reset();
-    EXPECT_FALSE(com::module().canUnload());   // locked
+    EXPECT_FALSE(com::module().canUnload());  // locked
     EXPECT_EQ(com::module().locks(), 1);
     com::module().unlock();
     EXPECT_TRUE(com::module().canUnload());
@@ -118,7 +119,7 @@ TEST(Dispatch, CallsPropertiesAndMethodsByIdOrName) {
     EXPECT_EQ(com::getProperty(d, "VALUE").toInt32(), 5);
     EXPECT_EQ(sample->rawValue(), 5);
 
-    Variant args[] = {Variant(1), Variant("two")};   // by reference: the swap comes back
+    Variant args[] = {Variant(1), Variant("two")};  // by reference: the swap comes back
     com::callMethod(d, "Swap", args);
     EXPECT_EQ(args[0].toString(), "two");
     EXPECT_EQ(args[1].toInt32(), 1);
@@ -134,11 +135,11 @@ TEST(Dispatch, ReportsMisuseWithRunTimeErrors) {
     } cases[] = {
         {[&] { com::getProperty(d, "Nothing"); }, 438},
         {[&] { com::getProperty(d, 99); }, 438},
-        {[&] { com::putProperty(d, 2, 1); }, 383},                        // read-only
-        {[&] { d->invoke(1, InvokeKind::PropertyPut, {}); }, 450},         // put without a value
-        {[&] { d->invoke(1, InvokeKind::PropertyGet, one); }, 450},        // get with an argument
-        {[&] { com::callMethod(d, 3, one); }, 450},                        // Swap takes two
-        {[&] { com::putProperty(d, 1, "abc"); }, rt::ErrTypeMismatch},     // the member's own error
+        {[&] { com::putProperty(d, 2, 1); }, 383},                      // read-only
+        {[&] { d->invoke(1, InvokeKind::PropertyPut, {}); }, 450},      // put without a value
+        {[&] { d->invoke(1, InvokeKind::PropertyGet, one); }, 450},     // get with an argument
+        {[&] { com::callMethod(d, 3, one); }, 450},                     // Swap takes two
+        {[&] { com::putProperty(d, 1, "abc"); }, rt::ErrTypeMismatch},  // the member's own error
         {[&] { com::getProperty(nullptr, 1); }, rt::ErrObjectNotSet},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(errorOf(cases[i].call), cases[i].error) << "case " << i;
@@ -151,7 +152,7 @@ TEST(Events, ReachConnectedSinksWithArgumentsByReference) {
     std::vector<int> seen;
     first->bind("Ask", [&](std::span<Variant> a) {
         seen.push_back(a[0].toInt32());
-        a[0] = a[0].toInt32() * 10;   // the control sees this
+        a[0] = a[0].toInt32() * 10;  // the control sees this
     });
     second->bind(1, [&](std::span<Variant> a) { seen.push_back(a[0].toInt32()); });
 
@@ -160,10 +161,10 @@ TEST(Events, ReachConnectedSinksWithArgumentsByReference) {
     ASSERT_EQ(sample->advise(ISampleEvents.iid, second.get(), &c2), com::S_OK);
     Variant args[] = {Variant(4)};
     sample->events().fire("Ask", args);
-    EXPECT_EQ(seen, std::vector<int>({4, 40}));   // in order of connection, each sees the last change
+    EXPECT_EQ(seen, std::vector<int>({4, 40}));  // in order of connection, each sees the last change
     EXPECT_EQ(args[0].toInt32(), 40);
 
-    sample->events().fire(2);   // no handler bound: ignored
+    sample->events().fire(2);  // no handler bound: ignored
     EXPECT_EQ(sample->unadvise(c2), com::S_OK);
     EXPECT_EQ(sample->unadvise(c2), com::CONNECT_E_NOCONNECTION);
     sample->events().fire(1, args);
@@ -185,7 +186,7 @@ TEST(Events, ASinkThatDisconnectsAnotherDuringAnEventStopsItAtOnce) {
     second->bind("Done", [&](std::span<Variant>) { ++secondCalls; });
     sample->advise(ISampleEvents.iid, first.get(), &c1);
     sample->advise(ISampleEvents.iid, second.get(), &c2);
-    second.reset();   // only the connection holds it now
+    second.reset();  // only the connection holds it now
     sample->events().fire("Done");
     EXPECT_EQ(secondCalls, 0);
 }

@@ -22,11 +22,11 @@ TEST(Guid, ParsesAndFormatsTheBracedForm) {
 TEST(Guid, RefusesMalformedText) {
     const char* bad[] = {
         "",
-        "30CABCC3-2162-48FA-BE41-5948E962CB69",       // no braces
-        "{30CABCC3-2162-48FA-BE41-5948E962CB6}",      // a digit short
-        "{30CABCC3-2162-48FA-BE41-5948E962CB690}",    // a digit too many
-        "{30CABCC3-2162-48FA-BE415948E962-CB69}",     // dash misplaced
-        "{30CABCC3-2162-48FA-BE41-5948E962CB6G}",     // not hex
+        "30CABCC3-2162-48FA-BE41-5948E962CB69",     // no braces
+        "{30CABCC3-2162-48FA-BE41-5948E962CB6}",    // a digit short
+        "{30CABCC3-2162-48FA-BE41-5948E962CB690}",  // a digit too many
+        "{30CABCC3-2162-48FA-BE415948E962-CB69}",   // dash misplaced
+        "{30CABCC3-2162-48FA-BE41-5948E962CB6G}",   // not hex
         "{30CABCC3 2162-48FA-BE41-5948E962CB69}",
         "(30CABCC3-2162-48FA-BE41-5948E962CB69)",
         "{+0CABCC3-2162-48FA-BE41-5948E962CB69}",

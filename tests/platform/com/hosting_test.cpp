@@ -16,8 +16,8 @@
 
 namespace {
 
-using com::testing::ControlOnWidget;
 using com::Variant;
+using com::testing::ControlOnWidget;
 
 void pressKey(QWidget* widget, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -45,14 +45,19 @@ protected:
 };
 
 TEST_F(Hosting, PlacesTheControlWithItsExtenderMembersInTwips) {
-    auto counter = host({.name = "Counter1", .left = 150, .top = 300, .width = 1507.5, .height = 450,
-                         .toolTipText = "Count", .tabIndex = 3});
+    auto counter = host({.name = "Counter1",
+                         .left = 150,
+                         .top = 300,
+                         .width = 1507.5,
+                         .height = 450,
+                         .toolTipText = "Count",
+                         .tabIndex = 3});
     QWidget* w = counter->widget();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->parentWidget(), window_.get());
-    EXPECT_EQ(w->geometry(), QRect(10, 20, 100, 30));   // 1507.5 twips: 100.5 px, half to even
+    EXPECT_EQ(w->geometry(), QRect(10, 20, 100, 30));  // 1507.5 twips: 100.5 px, half to even
     EXPECT_EQ(counter->left(), 150);
-    EXPECT_EQ(counter->width(), 1500);                   // read back in whole pixels
+    EXPECT_EQ(counter->width(), 1500);  // read back in whole pixels
     EXPECT_EQ(counter->toolTipText(), "Count");
     EXPECT_EQ(w->toolTip(), "Count");
     EXPECT_EQ(counter->tabIndex(), 3);
@@ -88,15 +93,15 @@ TEST_F(Hosting, PlacesTheControlWithItsExtenderMembersInTwips) {
 }
 
 TEST_F(Hosting, TheControlReadsTheWindowsStoredDesignValues) {
-    const com::PropertyBag stored{{"Value", 80}, {"Limit", 90}, {"Caption", "Volume"},
-                                  {"Color", Variant::fromColor(0x404040)}};
+    const com::PropertyBag stored{
+        {"Value", 80}, {"Limit", 90}, {"Caption", "Volume"}, {"Color", Variant::fromColor(0x404040)}};
     auto counter = host({.name = "Volumesl", .properties = stored});
     EXPECT_EQ(counter->get("Value").toInt32(), 80);
     EXPECT_EQ(counter->get("Limit").toInt32(), 90);
     EXPECT_EQ(counter->get("Caption").toString(), "Volume");
     EXPECT_EQ(counter->get("Color").toColor(), 0x404040u);
-    EXPECT_TRUE(counter->get("Enabled").toBool());   // missing: its default
-    EXPECT_TRUE(counter->save() == stored);          // and only what differs is written back
+    EXPECT_TRUE(counter->get("Enabled").toBool());  // missing: its default
+    EXPECT_TRUE(counter->save() == stored);         // and only what differs is written back
 
     auto placed = host({.name = "Fresh", .width = 3000, .newInstance = true});
     EXPECT_EQ(placed->get("Caption").toString(), "New counter");
@@ -124,11 +129,11 @@ TEST_F(Hosting, EventsFromInputAndFromCodeReachTheWindowsHandlers) {
     counter->on("Change", [&] { seen << "Change " + counter->get("Value").toString(); });
     counter->on(testlib::EvBeforeChange, [&](std::span<Variant> a) {
         seen << "BeforeChange " + a[0].toString();
-        if (a[0].toInt32() == 12) a[0] = 50;   // the control takes the host's value
+        if (a[0].toInt32() == 12) a[0] = 50;  // the control takes the host's value
     });
 
-    pressKey(counter->widget(), Qt::Key_Up);   // input inside the control's window
-    counter->put("Value", 12);                 // code
+    pressKey(counter->widget(), Qt::Key_Up);  // input inside the control's window
+    counter->put("Value", 12);                // code
     EXPECT_EQ(seen, QStringList({"BeforeChange 11", "Change 11", "BeforeChange 12", "Change 50"}));
     EXPECT_EQ(counter->get("Value").toInt32(), 50);
 
@@ -146,7 +151,7 @@ TEST_F(Hosting, AHandlersErrorGoesToTheCallerOrTheFatalPath) {
     auto counter = host({.name = "Counter1"});
     counter->on("Change", [] { rt::raise(rt::ErrOverflow); });
 
-    try {   // raised inside the host's own put: the put fails
+    try {  // raised inside the host's own put: the put fails
         counter->put("Value", 5);
         ADD_FAILURE() << "no error";
     } catch (const rt::RuntimeError& e) {
@@ -154,7 +159,7 @@ TEST_F(Hosting, AHandlersErrorGoesToTheCallerOrTheFatalPath) {
     }
     EXPECT_TRUE(boxes.calls().empty());
 
-    pressKey(counter->widget(), Qt::Key_Up);   // from input: nothing above but the event loop
+    pressKey(counter->widget(), Qt::Key_Up);  // from input: nothing above but the event loop
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_TRUE(boxes.calls()[0].prompt.startsWith("Run-time error '6':"));
     EXPECT_EQ(end.count(), 1);
@@ -163,7 +168,7 @@ TEST_F(Hosting, AHandlersErrorGoesToTheCallerOrTheFatalPath) {
 TEST_F(Hosting, PropertyChangesTheControlReportsAreRecorded) {
     auto counter = host({.name = "Counter1"});
     counter->put("Caption", "A");
-    counter->put("Value", 3);   // the counter reports only its caption
+    counter->put("Value", 3);  // the counter reports only its caption
     EXPECT_EQ(counter->changedProperties(), QStringList({"Caption"}));
     counter->save();
     EXPECT_TRUE(counter->changedProperties().isEmpty());
@@ -194,7 +199,9 @@ TEST_F(Hosting, AClassThatCannotBeCreatedLeavesNothingOnTheWindow) {
     }
     EXPECT_TRUE(window_->findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(ControlOnWidget::create(window_.get(), QStringLiteral("TwTest.Counter"), {.name = "ByProgId"})
-                  ->get("Limit").toInt32(), 100);
+                  ->get("Limit")
+                  .toInt32(),
+              100);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ using com::Variant;
 
 TEST(PropertyBag, SkipsValuesEqualToTheirDefaultAndReadsMissingKeysAsDefault) {
     PropertyBag bag;
-    bag.writeProperty("Value", 50, 50);                                  // default: not written
-    bag.writeProperty("Min", 0, -100);                                   // differs: written
-    bag.writeProperty("ForeColor2", Variant::fromColor(0xC8), 0xC8);     // a colour equal to a Long
+    bag.writeProperty("Value", 50, 50);                               // default: not written
+    bag.writeProperty("Min", 0, -100);                                // differs: written
+    bag.writeProperty("ForeColor2", Variant::fromColor(0xC8), 0xC8);  // a colour equal to a Long
     bag.writeProperty("Enabled", true, true);
     bag.writeProperty("Snap", true, false);
     bag.writeProperty("Caption", "", "");
@@ -20,7 +20,7 @@ TEST(PropertyBag, SkipsValuesEqualToTheirDefaultAndReadsMissingKeysAsDefault) {
 
     EXPECT_EQ(bag.readProperty("Value", 50).toInt32(), 50);
     EXPECT_EQ(bag.readProperty("Min", -100).toInt32(), 0);
-    EXPECT_TRUE(bag.readProperty("snap", false).toBool());   // keys ignore case
+    EXPECT_TRUE(bag.readProperty("snap", false).toBool());  // keys ignore case
     EXPECT_EQ(bag.readProperty("Missing", "default").toString(), "default");
 }
 

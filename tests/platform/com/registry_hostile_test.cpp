@@ -46,7 +46,7 @@ struct ProcessResult {
 ProcessResult runRegsvr(const QStringList& args) {
     QProcess process;
     process.start(com_testing::Regsvr, args);
-    const bool finished = process.waitForFinished(30000);   // only against a hang
+    const bool finished = process.waitForFinished(30000);  // only against a hang
     if (!finished) process.kill();
     return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
@@ -75,7 +75,8 @@ TEST(RegistryHostile, SomethingOtherThanAFileAtThePathIsRefusedAndLeftAlone) {
         std::function<bool(const QByteArray&)> make;
         mode_t type;
     } cases[] = {
-        {"device", "a device", [](const QByteArray& p) { return ::mknod(p, S_IFCHR | 0600, makedev(1, 3)) == 0; }, S_IFCHR},
+        {"device", "a device", [](const QByteArray& p) { return ::mknod(p, S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         S_IFCHR},
         {"pipe", "a pipe", [](const QByteArray& p) { return ::mkfifo(p, 0600) == 0; }, S_IFIFO},
         {"folder", "a folder", [](const QByteArray& p) { return QDir().mkdir(QFile::decodeName(p)); }, S_IFDIR},
     };
@@ -94,13 +95,15 @@ TEST(RegistryHostile, SomethingOtherThanAFileAtThePathIsRefusedAndLeftAlone) {
             com::RegistryEditor editor;
             EXPECT_FALSE(editor.locked()) << c.what;
             EXPECT_TRUE(editor.error().contains(path)) << editor.error().toStdString();
-            EXPECT_TRUE(editor.error().contains(QString(c.kind) + ", not a regular file")) << editor.error().toStdString();
+            EXPECT_TRUE(editor.error().contains(QString(c.kind) + ", not a regular file"))
+                << editor.error().toStdString();
             editor.data().setValue("X", "", RegValue::string("1"));
             EXPECT_FALSE(editor.commit()) << c.what;
         }
         const ProcessResult r = runRegsvr({testLibrary()});
         EXPECT_NE(r.exitCode, 0) << c.what;
-        EXPECT_TRUE(r.stderrText.contains(path) && r.stderrText.contains("not a regular file")) << r.stderrText.toStdString();
+        EXPECT_TRUE(r.stderrText.contains(path) && r.stderrText.contains("not a regular file"))
+            << r.stderrText.toStdString();
 
         EXPECT_EQ(fileTypeOf(path), c.type) << c.what << ": the thing at the path was replaced";
         EXPECT_FALSE(QFile::exists(path + ".lock")) << c.what;
@@ -124,7 +127,7 @@ TEST(RegistryHostile, DeepKeysCostOneEntryEachAndARewriteKeepsTheFileReadable) {
     const RegistryData parsed = RegistryData::parse(text);
     EXPECT_FALSE(parsed.damaged());
     EXPECT_EQ(parsed.keys().size(), 600);
-    EXPECT_TRUE(parsed.hasKey("0"));              // implied by "0\1\...\31"
+    EXPECT_TRUE(parsed.hasKey("0"));  // implied by "0\1\...\31"
     EXPECT_TRUE(parsed.hasKey("0\\1\\2"));
     EXPECT_FALSE(parsed.hasKey("0\\1\\3"));
     EXPECT_EQ(parsed.subkeys("0"), QStringList({"1"}));

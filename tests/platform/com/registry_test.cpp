@@ -62,18 +62,24 @@ TEST(Registry, ADamagedFileReadsAsWhatCanBeReadWithItsProblemsListed) {
     const struct {
         const char* what;
         QByteArray text;
-        bool hasK;                // the key K read
-        const char* kValue;       // its default value, when it has one
+        bool hasK;           // the key K read
+        const char* kValue;  // its default value, when it has one
         int problems;
     } cases[] = {
         {"intact", good, true, "v", 0},
         {"empty file", "", false, nullptr, 0},
         {"foreign text", "hello world\n[K]\n@=\"v\"\nEND\n", false, nullptr, 1},
-        {"binary junk", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), false, nullptr, 1},
+        {"binary junk",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
+         false, nullptr, 1},
         {"cut short", "TUNEWELL REGISTRY 1\n[K]\n@=\"v\"\n\"n\"=dwo", true, "v", 2},
         {"cut inside a string", "TUNEWELL REGISTRY 1\n[K]\n@=\"v", true, "", 2},
-        {"bad lines", "TUNEWELL REGISTRY 1\n[K]\n@=\"v\"\n@=v\n\"x\"\n[bad\\\\key]\n@=\"lost\"\n=\"\"\n"
-                      "\"n\"=dword:12\nEND\n", true, "v", 6},
+        {"bad lines",
+         "TUNEWELL REGISTRY 1\n[K]\n@=\"v\"\n@=v\n\"x\"\n[bad\\\\key]\n@=\"lost\"\n=\"\"\n"
+         "\"n\"=dword:12\nEND\n",
+         true, "v", 6},
         {"value before any key", "TUNEWELL REGISTRY 1\n@=\"v\"\nEND\n", false, nullptr, 1},
         {"text after the end", good + "[Late]\n", true, "v", 1},
     };
@@ -142,18 +148,24 @@ TEST(Registry, LivesUnderTheUsersDataFolderUnlessRelocated) {
     EXPECT_EQ(com::registryPath(), QDir::homePath() + "/.local/share/tunewell/registry");
     com::setRegistryPath("/tmp/elsewhere/registry");
     EXPECT_EQ(com::registryPath(), "/tmp/elsewhere/registry");
-    if (savedXdg.isEmpty()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", savedXdg);
-    if (saved.isEmpty()) qunsetenv("TUNEWELL_REGISTRY"); else qputenv("TUNEWELL_REGISTRY", saved);
+    if (savedXdg.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", savedXdg);
+    if (saved.isEmpty())
+        qunsetenv("TUNEWELL_REGISTRY");
+    else
+        qputenv("TUNEWELL_REGISTRY", saved);
 }
 
 TEST(Registry, EditorWritesACompleteFileOnlyWhenCommitted) {
     TempRegistry registry;
-    EXPECT_FALSE(com::readRegistry().damaged());   // no file yet: empty
+    EXPECT_FALSE(com::readRegistry().damaged());  // no file yet: empty
     {
         com::RegistryEditor editor;
         ASSERT_TRUE(editor.locked());
         editor.data().setValue("A\\B", "", RegValue::string("x"));
-    }   // not committed
+    }  // not committed
     EXPECT_FALSE(QFile::exists(registry.file()));
     {
         com::RegistryEditor editor;
@@ -163,7 +175,7 @@ TEST(Registry, EditorWritesACompleteFileOnlyWhenCommitted) {
     EXPECT_EQ(com::readRegistry().stringValue("A\\B"), "x");
     EXPECT_TRUE(readAll(registry.file()).endsWith("END\n"));
     {
-        com::RegistryEditor editor;   // a second change keeps the first
+        com::RegistryEditor editor;  // a second change keeps the first
         editor.data().setValue("C", "", RegValue::dword(1));
         ASSERT_TRUE(editor.commit());
     }

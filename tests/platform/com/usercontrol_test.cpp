@@ -20,7 +20,7 @@ public:
     int Value() const { return value_; }
     void setValue(int New_Value) {
         Variant args[] = {Variant(New_Value)};
-        RaiseEvent("Validate", args);   // the host may change the value
+        RaiseEvent("Validate", args);  // the host may change the value
         value_ = args[0].toInt32();
         PropertyChanged("Value");
         RaiseEvent("Change");
@@ -65,9 +65,9 @@ TEST(UserControl, ReadsStoredValuesWithDefaultsAndWritesOnlyWhatDiffers) {
     level.setAmbient({true, arial(8)});
     EXPECT_EQ(level.ambientCalls, 1);
     level.load(PropertyBag{{"ZoneYellow", 60}});
-    EXPECT_EQ(level.Value(), 0);     // missing: the default
+    EXPECT_EQ(level.Value(), 0);  // missing: the default
     EXPECT_EQ(level.Zone(), 60);
-    EXPECT_EQ(level.captionFont(), arial(8));   // the ambient font stands in for a missing font
+    EXPECT_EQ(level.captionFont(), arial(8));  // the ambient font stands in for a missing font
     EXPECT_EQ(level.initCalls, 0);
 
     EXPECT_EQ(level.save().keys(), QStringList({"ZoneYellow"}));
@@ -76,7 +76,7 @@ TEST(UserControl, ReadsStoredValuesWithDefaultsAndWritesOnlyWhatDiffers) {
     EXPECT_EQ(saved.keys(), QStringList({"Value", "ZoneYellow"}));
     EXPECT_EQ(saved.readProperty("Value", 0).toInt32(), 75);
 
-    Level copy;   // what was saved reads back the same
+    Level copy;  // what was saved reads back the same
     copy.setAmbient({true, arial(8)});
     copy.load(saved);
     EXPECT_EQ(copy.Value(), 75);
@@ -130,7 +130,7 @@ TEST(UserControl, AnErrorEscapingAHandlerGoesBackToWhatRaisedTheEvent) {
     Level level;
     level.on("Change", [] { rt::raise(rt::ErrOverflow); });
     try {
-        level.setValue(5);   // the host's assignment gets the handler's error
+        level.setValue(5);  // the host's assignment gets the handler's error
         ADD_FAILURE() << "no error";
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), rt::ErrOverflow);

@@ -94,16 +94,15 @@ TEST(Variant, SameValueComparesNumbersAcrossWidths) {
         {Variant::fromColor(0x8000000F), Variant(-2147483633), true},
         {Variant::fromColor(0xC8C8), Variant(0xC8C8), true},
         {Variant(0.5f), Variant(0.5), true},
-        {Variant(0.1f), Variant(0.1), false},   // a single is not the double it came from
-        {Variant("50"), Variant(50), false},    // text is text
+        {Variant(0.1f), Variant(0.1), false},  // a single is not the double it came from
+        {Variant("50"), Variant(50), false},   // text is text
         {Variant("a"), Variant("a"), true},
         {Variant("a"), Variant("A"), false},
         {Variant(), Variant(), true},
         {Variant(), Variant(0), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.a.sameValue(c.b), c.same) << c.a.toString().toStdString() << " / "
-                                              << c.b.toString().toStdString();
+        EXPECT_EQ(c.a.sameValue(c.b), c.same) << c.a.toString().toStdString() << " / " << c.b.toString().toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The owner-drawn button: its design values from the property bag, Click only when enabled, the
 // pointer-over and pointer-left events under a real mouse, and the highlighted and disabled looks.
-#include "comctl_fixture.h"
 #include "comctl/kestrel_button.h"
+#include "comctl_fixture.h"
 
 #include <QFont>
 #include <QImage>
@@ -70,8 +70,7 @@ TEST_F(ComctlTest, AButtonReadsItsDesignValuesAndKeepsItsLookSettings) {
     EXPECT_EQ(window.s1.ForeColor(), 0u);
     EXPECT_EQ(window.s1.HoverForeColor(), 0xFFFFFFu);
     EXPECT_TRUE(window.s1.Enabled());
-    EXPECT_EQ(window.s1.lookSettings().keys(),
-              (QStringList{"btype", "bstyle", "coltype", "align", "embossm"}));
+    EXPECT_EQ(window.s1.lookSettings().keys(), (QStringList{"btype", "bstyle", "coltype", "align", "embossm"}));
     EXPECT_EQ(window.s1.lookSettings().readProperty("bstyle", 0).toInt32(), 2);
 
     // Missing keys read as the defaults: the system's button colours, enabled, the own font.
@@ -93,7 +92,7 @@ TEST_F(ComctlTest, AButtonRaisesClickOnlyWhileEnabled) {
     const QPoint middle = button->rect().center();
 
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, middle);
-    QTest::mouseClick(button, Qt::RightButton, Qt::NoModifier, middle);   // no Click
+    QTest::mouseClick(button, Qt::RightButton, Qt::NoModifier, middle);  // no Click
     // Pressed on the button, released off it: no Click.
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, middle);
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, middle + QPoint(200, 0));
@@ -120,11 +119,11 @@ TEST_F(ComctlTest, PointerOverAndLeftFollowTheMouseAndDriveTheHighlight) {
     QWidget* surface = window.widget();
     const QPoint inside = window.s1.widget()->geometry().center();
 
-    QTest::mouseMove(surface, QPoint(250, 90));   // bare window
+    QTest::mouseMove(surface, QPoint(250, 90));  // bare window
     QTest::mouseMove(surface, inside);
     QTest::mouseMove(surface, inside + QPoint(5, 2));
     EXPECT_EQ(window.s1.HoverHighlight(), 1);
-    QTest::mouseMove(surface, QPoint(250, 90));   // off again
+    QTest::mouseMove(surface, QPoint(250, 90));  // off again
     EXPECT_EQ(window.s1.HoverHighlight(), 0);
     EXPECT_EQ(window.events, (std::vector<std::string>{"s1 Over", "s1 Over", "s1 Leave"}));
 
@@ -135,8 +134,9 @@ TEST_F(ComctlTest, PointerOverAndLeftFollowTheMouseAndDriveTheHighlight) {
     const QPoint middle = button->rect().center();
     QTest::mouseMove(surface, inside);
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, middle);
-    QMouseEvent out(QEvent::MouseMove, QPointF(middle + QPoint(300, 0)), button->mapToGlobal(QPointF(middle + QPoint(300, 0))),
-                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent out(QEvent::MouseMove, QPointF(middle + QPoint(300, 0)),
+                    button->mapToGlobal(QPointF(middle + QPoint(300, 0))), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
     QCoreApplication::sendEvent(button, &out);
     EXPECT_EQ(window.s1.HoverHighlight(), 0);
     QMouseEvent back(QEvent::MouseMove, QPointF(middle), button->mapToGlobal(QPointF(middle)), Qt::NoButton,
@@ -153,16 +153,16 @@ TEST_F(ComctlTest, TheButtonShowsItsCaptionInTheGivenColoursHighlightedAndDisabl
     const QColor face(0x40, 0x40, 0x40), black(Qt::black), white(Qt::white);
 
     const QImage normal = look(window.s1);
-    EXPECT_EQ(normal.pixelColor(normal.width() / 2, 2), face);   // the face above the caption
+    EXPECT_EQ(normal.pixelColor(normal.width() / 2, 2), face);  // the face above the caption
     // Smoothed text: only the cores of the strokes are exactly the caption's colour.
-    EXPECT_GT(pixelsOf(normal, black), 8);                       // the caption in "fcol"
+    EXPECT_GT(pixelsOf(normal, black), 8);  // the caption in "fcol"
     EXPECT_EQ(pixelsOf(normal, white), 0);
 
     window.s1.setHoverHighlight(1);
     const QImage highlighted = look(window.s1);
     const QColor lifted = highlighted.pixelColor(highlighted.width() / 2, 2);
-    EXPECT_GT(lifted.lightness(), face.lightness());              // a lighter face
-    EXPECT_GT(pixelsOf(highlighted, white), 8);                  // the caption in "fcolo"
+    EXPECT_GT(lifted.lightness(), face.lightness());  // a lighter face
+    EXPECT_GT(pixelsOf(highlighted, white), 8);       // the caption in "fcolo"
     EXPECT_EQ(pixelsOf(highlighted, black), 0);
 
     // A face too light to lighten shows its highlight a shade darker.

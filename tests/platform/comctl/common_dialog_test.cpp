@@ -1,8 +1,8 @@
 // The open-file dialog: the filter text, where it starts, the chosen path or the empty text when
 // cancelled, and the real Qt dialog answered by a user stand-in while the window's timers tick.
-#include "comctl_fixture.h"
 #include "comctl/common_dialog.h"
 #include "comctl/file_filter.h"
+#include "comctl_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,9 @@ public:
     comctl::CommonDialog CMN{this};
     forms::Timer Timer1{this, 25, true};
     int ticks = 0;
-    Player() { Timer1.Timer = [this] { ++ticks; }; }
+    Player() {
+        Timer1.Timer = [this] { ++ticks; };
+    }
 };
 
 void touch(const QString& path) {
@@ -40,8 +42,7 @@ TEST(FileFilter, PairsOfDescriptionAndPatternsBecomeDialogFilters) {
         {"Empty patterns|; ;", {"Empty patterns (*)"}},
         {"", {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(comctl::qtNameFilters(comctl::parseFilter(c.filter)), c.shown) << c.filter;
+    for (const auto& c : cases) EXPECT_EQ(comctl::qtNameFilters(comctl::parseFilter(c.filter)), c.shown) << c.filter;
     EXPECT_EQ(comctl::parseFilter("MP3 Files |*.mp3*").front().description, "MP3 Files ");
 }
 

@@ -1,8 +1,8 @@
 // The drives of a machine described in a folder: the system root, mounted removable and optical
 // media, empty drives that are not ready, and the CD drive that the MP3 window's toggle lists.
-#include "comctl_fixture.h"
 #include "comctl/drives.h"
 #include "comctl/folder_path.h"
+#include "comctl_fixture.h"
 #include "fake_machine.h"
 
 namespace {
@@ -20,7 +20,7 @@ void describeDesktop(FakeMachine& machine) {
     machine.addDisk("sr1", "11:1", true);
     machine.mount("253:2", machine.folder("data"));
     machine.mount("8:17", machine.folder("media/STICK ONE"));
-    machine.mount("8:17", machine.folder("media/again"));   // the same stick twice
+    machine.mount("8:17", machine.folder("media/again"));  // the same stick twice
     machine.mount("11:1", machine.folder("media/cdrom"));
     machine.use();
 }
@@ -32,7 +32,8 @@ TEST_F(ComctlTest, TheDrivesAreTheRootMountedMediaAndEmptyRemovableDevices) {
     using comctl::DriveKind;
     const std::vector<comctl::DriveEntry> expected{
         {"/ [system]", "/", DriveKind::System, true},
-        {machine.root() + "/media/STICK ONE [removable]", machine.root() + "/media/STICK ONE", DriveKind::Removable, true},
+        {machine.root() + "/media/STICK ONE [removable]", machine.root() + "/media/STICK ONE", DriveKind::Removable,
+         true},
         {machine.root() + "/media/cdrom [CD]", machine.root() + "/media/cdrom", DriveKind::Optical, true},
         {"sdc [removable]", "", DriveKind::Removable, false},
         {"sr0 [CD]", "", DriveKind::Optical, false},
@@ -53,18 +54,17 @@ TEST_F(ComctlTest, ADriveTextLeadsToThatDrivesFolderOrToError68) {
     const QString cdrom = machine.root() + "/media/cdrom";
     const QString here = QDir::currentPath();
     EXPECT_EQ(comctl::resolveFolder(cdrom + " [CD]", "/"), cdrom);
-    EXPECT_EQ(comctl::resolveFolder("/ [system]", "/"), here);   // the current folder lies on "/"
+    EXPECT_EQ(comctl::resolveFolder("/ [system]", "/"), here);  // the current folder lies on "/"
     EXPECT_EQ(comctl::resolveFolder(machine.folder("data"), "/"), machine.root() + "/data");
 
     const struct {
         const char* value;
         int error;
     } cases[] = {
-        {"sr0 [CD]", rt::ErrDeviceUnavailable},            // empty CD drive
-        {"sdc [removable]", rt::ErrDeviceUnavailable},     // empty card reader
-        {"sdz [removable]", rt::ErrDeviceUnavailable},     // a drive that went away
-        {"/no/such/folder", rt::ErrPathNotFound},
-        {"", rt::ErrPathNotFound},
+        {"sr0 [CD]", rt::ErrDeviceUnavailable},         // empty CD drive
+        {"sdc [removable]", rt::ErrDeviceUnavailable},  // empty card reader
+        {"sdz [removable]", rt::ErrDeviceUnavailable},  // a drive that went away
+        {"/no/such/folder", rt::ErrPathNotFound},      {"", rt::ErrPathNotFound},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf([&] { comctl::resolveFolder(c.value, "/"); }), c.error) << c.value;
 }

@@ -10,7 +10,10 @@
 
 class FakeMachine {
 public:
-    FakeMachine() { QDir(root()).mkpath(QStringLiteral("sys/block")); QDir(root()).mkpath(QStringLiteral("sys/dev/block")); }
+    FakeMachine() {
+        QDir(root()).mkpath(QStringLiteral("sys/block"));
+        QDir(root()).mkpath(QStringLiteral("sys/dev/block"));
+    }
 
     QString root() const { return dir_.path(); }
     // A folder under the fake machine's root (made), e.g. a mount point.
@@ -36,15 +39,14 @@ public:
     void mount(const QString& majorMinor, const QString& mountPoint) {
         QString escaped = mountPoint;
         escaped.replace(QLatin1Char(' '), QStringLiteral("\\040"));
-        mountTable_ += QStringLiteral("%1 28 %2 / %3 rw,relatime - vfat /dev/x rw\n")
-                           .arg(++mountId_)
-                           .arg(majorMinor, escaped);
+        mountTable_ +=
+            QStringLiteral("%1 28 %2 / %3 rw,relatime - vfat /dev/x rw\n").arg(++mountId_).arg(majorMinor, escaped);
         writeFile(QStringLiteral("mountinfo"), mountTable_.toUtf8());
     }
     void use() {
         writeFile(QStringLiteral("mountinfo"), mountTable_.toUtf8());
-        comctl::setDriveSources({QDir(root()).filePath(QStringLiteral("mountinfo")),
-                                 QDir(root()).filePath(QStringLiteral("sys"))});
+        comctl::setDriveSources(
+            {QDir(root()).filePath(QStringLiteral("mountinfo")), QDir(root()).filePath(QStringLiteral("sys"))});
     }
 
 private:

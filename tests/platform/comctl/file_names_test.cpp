@@ -9,7 +9,7 @@ TEST(FileNames, EveryByteSequenceComesBackAsItWas) {
     const struct {
         const char* what;
         QByteArray bytes;
-        int replaced;   // bytes shown as the replacement character
+        int replaced;  // bytes shown as the replacement character
     } cases[] = {
         {"plain", "song.mp3", 0},
         {"UTF-8", "Ilaiyaraaja \xe2\x80\x94 \xe0\xae\x87\xe0\xae\x9a\xe0\xaf\x88.mp3", 0},

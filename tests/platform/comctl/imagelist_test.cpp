@@ -1,7 +1,7 @@
 // The image list: pictures at 1-based positions kept at the list's size, icons with the mask
 // colour made transparent and handles that live as long as their image, index errors.
-#include "comctl_fixture.h"
 #include "comctl/imagelist.h"
+#include "comctl_fixture.h"
 #include "system/tray/icon_handles.h"
 
 #include <QImage>
@@ -16,12 +16,12 @@ forms::Picture filled(int width, int height, QColor colour) {
 }
 
 TEST_F(ComctlTest, PicturesGoWhereTheirPositionSaysAtTheListsSize) {
-    comctl::ImageList list;   // no stored size: the first picture sets it
+    comctl::ImageList list;  // no stored size: the first picture sets it
     auto& images = list.ListImages();
     images.Add(1, filled(67, 67, Qt::yellow));
-    images.Add(filled(20, 10, Qt::red));        // appended, stretched to 67 x 67
-    images.Add(1, filled(67, 67, Qt::blue));    // in front
-    images.Add(3, filled(67, 67, Qt::green));   // between yellow and red
+    images.Add(filled(20, 10, Qt::red));       // appended, stretched to 67 x 67
+    images.Add(1, filled(67, 67, Qt::blue));   // in front
+    images.Add(3, filled(67, 67, Qt::green));  // between yellow and red
     ASSERT_EQ(images.Count(), 4);
     EXPECT_EQ(list.ImageWidth(), 67);
     EXPECT_EQ(list.ImageHeight(), 67);
@@ -50,12 +50,12 @@ TEST_F(ComctlTest, AnIconLeavesTheMaskColourTransparentAndItsHandleLivesWithItsI
     auto& image = list.ListImages().Add(1, forms::Picture(picture));
 
     const QImage icon = image.ExtractIcon().image();
-    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);                 // the grey background
-    EXPECT_EQ(icon.pixelColor(16, 16), QColor(Qt::cyan));        // the picture itself
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);           // the grey background
+    EXPECT_EQ(icon.pixelColor(16, 16), QColor(Qt::cyan));  // the picture itself
 
     const sys::HICON handle = image.IconHandle();
     ASSERT_NE(handle, 0u);
-    EXPECT_EQ(image.IconHandle(), handle);                       // made once
+    EXPECT_EQ(image.IconHandle(), handle);  // made once
     const QImage fromHandle = sys::iconOf(handle).pixmap(32, 32).toImage();
     EXPECT_EQ(fromHandle.pixelColor(16, 16), QColor(Qt::cyan));
     EXPECT_EQ(fromHandle.pixelColor(0, 0).alpha(), 0);

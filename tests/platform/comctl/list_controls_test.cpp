@@ -1,10 +1,10 @@
 // The drive, folder and file lists on real folders, driven by code and by the user's mouse and
 // keys: the MP3 window's file list and the folder chooser's drive and folder lists.
-#include "comctl_fixture.h"
 #include "comctl/dir_listbox.h"
 #include "comctl/drive_listbox.h"
 #include "comctl/file_listbox.h"
 #include "comctl/folder_path.h"
+#include "comctl_fixture.h"
 #include "fake_machine.h"
 #include "runtime/file_names.h"
 #include "temporary_folder.h"
@@ -70,7 +70,7 @@ QStringList entries(const comctl::FileListBox& list) {
 TEST_F(ComctlTest, TheFileListShowsTheMatchingFilesOfItsFolder) {
     MusicFolder music;
     auto& window = forms::the<Lists>();
-    EXPECT_EQ(window.file.Path(), QDir::currentPath());   // where it starts
+    EXPECT_EQ(window.file.Path(), QDir::currentPath());  // where it starts
     window.file.setPath(music.path());
     EXPECT_EQ(entries(window.file), (QStringList{"Anthem.MP3", "b-side.mp3"}));
     EXPECT_EQ(window.file.ListIndex(), -1);
@@ -113,7 +113,7 @@ TEST_F(ComctlTest, SettingTheFileNameMovesTheListToThatFilesFolder) {
         QString pattern;
         QString selected;
     } cases[] = {
-        {music.at("Tamil/song.mp3"), music.at("Tamil"), "*.mp3", "song.mp3"},   // the Add Files road
+        {music.at("Tamil/song.mp3"), music.at("Tamil"), "*.mp3", "song.mp3"},  // the Add Files road
         {music.path(), music.path(), "*.mp3", ""},                             // a folder (the chooser's OK)
         {"Anthem.MP3", music.path(), "*.mp3", "Anthem.MP3"},                   // a listed name
         {"nothing.mp3", music.path(), "*.mp3", ""},                            // not listed: no selection
@@ -129,7 +129,7 @@ TEST_F(ComctlTest, SettingTheFileNameMovesTheListToThatFilesFolder) {
     }
     EXPECT_EQ(errorOf([&] { window.file.setFileName(music.at("gone/x.mp3")); }), rt::ErrPathNotFound);
     EXPECT_EQ(window.file.Path(), music.path());
-    EXPECT_TRUE(window.events.empty());   // none of this is a click
+    EXPECT_TRUE(window.events.empty());  // none of this is a click
 }
 
 // Names here may hold "*", "?" and "[": a song so named that the open dialog hands over is
@@ -147,9 +147,10 @@ TEST_F(ComctlTest, FileNamesWithWildcardCharactersAreFilesAndBrokenPatternsMatch
 
     static int warnings;
     warnings = 0;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-        if (type != QtDebugMsg) ++warnings;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type != QtDebugMsg) ++warnings;
+        });
     for (int i = 0; i < 200; ++i) touch(music.at(QStringLiteral("Tamil/filler%1.mp3").arg(i)));
     window.file.setPattern("[live*");
     const int brokenCount = window.file.ListCount();
@@ -174,9 +175,9 @@ TEST_F(ComctlTest, TheUsersChoiceAndACodeSetIndexRaiseClick) {
     // to start that song again).
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
     QTest::keyClick(list, Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Up);   // already the first: no change
+    QTest::keyClick(list, Qt::Key_Up);  // already the first: no change
     QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
-    window.file.setListIndex(1);         // code, as the window's "next" does
+    window.file.setListIndex(1);  // code, as the window's "next" does
     EXPECT_EQ(window.events, (std::vector<std::string>{"file Click b-side.mp3", "file Click b-side.mp3",
                                                        "file Click Anthem.MP3", "file Click b-side.mp3"}));
     EXPECT_EQ(list->currentRow(), 1);
@@ -222,8 +223,14 @@ TEST_F(ComctlTest, NamesThatAreNotUtf8AreListedAndOpenByTheirBytes) {
     create("bad\xff\xfe.mp3");
     create("caf\xe9.mp3");
     create("good.mp3");
-    ASSERT_EQ(::mkdir((root + "/bad\xff" "dir").constData(), 0755), 0);
-    create("bad\xff" "dir/inner.mp3");
+    ASSERT_EQ(::mkdir((root + "/bad\xff"
+                              "dir")
+                          .constData(),
+                      0755),
+              0);
+    create(
+        "bad\xff"
+        "dir/inner.mp3");
     const QString replacement(QChar::ReplacementCharacter);
 
     auto& window = forms::the<Lists>();
@@ -231,7 +238,8 @@ TEST_F(ComctlTest, NamesThatAreNotUtf8AreListedAndOpenByTheirBytes) {
     ASSERT_EQ(window.file.ListCount(), 3);
     QStringList shown;
     for (int i = 0; i < window.file.ListCount(); ++i) shown << rt::displayFileName(window.file.List(i));
-    EXPECT_EQ(shown, (QStringList{"bad" + replacement + replacement + ".mp3", "caf" + replacement + ".mp3", "good.mp3"}));
+    EXPECT_EQ(shown,
+              (QStringList{"bad" + replacement + replacement + ".mp3", "caf" + replacement + ".mp3", "good.mp3"}));
     auto* list = static_cast<QListWidget*>(window.file.widget());
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(1)->text(), "caf" + replacement + ".mp3");
@@ -251,7 +259,9 @@ TEST_F(ComctlTest, NamesThatAreNotUtf8AreListedAndOpenByTheirBytes) {
     ASSERT_EQ(window.Dir1.ListCount(), 1);
     EXPECT_EQ(rt::displayFileName(window.Dir1.List(0)), rt::displayFileName(dir.path()) + "/bad" + replacement + "dir");
     window.Dir1.setPath(window.Dir1.List(0));
-    EXPECT_EQ(rt::encodeFileName(window.Dir1.Path()), root + "/bad\xff" "dir");
+    EXPECT_EQ(rt::encodeFileName(window.Dir1.Path()), root +
+                                                          "/bad\xff"
+                                                          "dir");
     window.file.setPath(window.Dir1.Path());
     EXPECT_EQ(entries(window.file), QStringList{"inner.mp3"});
 }
@@ -262,10 +272,10 @@ TEST_F(ComctlTest, TheFolderListOpensFoldersByCodeAndByDoubleClick) {
     window.Show();
     EXPECT_EQ(window.Dir1.Path(), QDir::currentPath());
     window.Dir1.setPath(music.path());
-    window.Dir1.setPath(music.path() + "/");   // the same folder: no Change
+    window.Dir1.setPath(music.path() + "/");  // the same folder: no Change
     EXPECT_EQ(window.Dir1.Path(), music.path());
     ASSERT_EQ(window.Dir1.ListCount(), 2);
-    EXPECT_EQ(window.Dir1.List(0), music.at("kannada"));   // by name, whatever the case
+    EXPECT_EQ(window.Dir1.List(0), music.at("kannada"));  // by name, whatever the case
     EXPECT_EQ(window.Dir1.List(1), music.at("Tamil"));
     EXPECT_EQ(window.Dir1.ListIndex(), -1);
 
@@ -314,7 +324,8 @@ TEST_F(ComctlTest, PickingADriveThatIsNotReadyGivesError68WhereTheFolderListMove
     // What the folder chooser does on a drive change.
     window.Drive1.Change = [&] {
         window.events.push_back("Drive1 Change " + window.Drive1.Drive().toStdString());
-        window.events.push_back("error " + std::to_string(errorOf([&] { window.Dir1.setPath(window.Drive1.Drive()); })));
+        window.events.push_back("error " +
+                                std::to_string(errorOf([&] { window.Dir1.setPath(window.Drive1.Drive()); })));
     };
     const QString stick = machine.root() + "/media/stick";
     ASSERT_EQ(window.Drive1.ListCount(), 3);
@@ -326,14 +337,13 @@ TEST_F(ComctlTest, PickingADriveThatIsNotReadyGivesError68WhereTheFolderListMove
     auto* combo = static_cast<QComboBox*>(window.Drive1.widget());
     const QString before = window.Dir1.Path();
     QTest::keyClick(combo, Qt::Key_End);
-    EXPECT_EQ(window.Drive1.Drive(), "sr0 [CD]");   // the drive list keeps the pick
-    EXPECT_EQ(window.Dir1.Path(), before);           // the folder list stays
+    EXPECT_EQ(window.Drive1.Drive(), "sr0 [CD]");  // the drive list keeps the pick
+    EXPECT_EQ(window.Dir1.Path(), before);         // the folder list stays
     QTest::keyClick(combo, Qt::Key_Up);
     EXPECT_EQ(window.Dir1.Path(), stick);
-    EXPECT_EQ(window.events,
-              (std::vector<std::string>{"Drive1 Change sr0 [CD]", "error 68",
-                                        "Drive1 Change " + (stick + " [removable]").toStdString(), "Dir1 Change",
-                                        "error 0"}));
+    EXPECT_EQ(window.events, (std::vector<std::string>{"Drive1 Change sr0 [CD]", "error 68",
+                                                       "Drive1 Change " + (stick + " [removable]").toStdString(),
+                                                       "Dir1 Change", "error 0"}));
 
     // By code: an entry text or a path on the drive; the same drive again is no change.
     window.events.clear();

@@ -1,8 +1,8 @@
 // The list view in report view and the progress bar: what the network monitor and the mixer's
 // "VU Meter" put into them, as the user sees it, and what they refuse.
-#include "comctl_fixture.h"
 #include "comctl/listview.h"
 #include "comctl/progressbar.h"
+#include "comctl_fixture.h"
 
 #include <QHeaderView>
 #include <QProgressBar>
@@ -16,8 +16,8 @@ class Monitor : public forms::Form {
 public:
     forms::Frame Frame2{this, {.left = 120, .top = 840, .width = 4935, .height = 5295}, "Interface Information"};
     comctl::ListView lvInterfaceInfo{&Frame2, {.left = 120, .top = 240, .width = 4695, .height = 4935}};
-    comctl::ProgressBar ProgressBar1{this, {.left = 5200, .top = 840, .width = 255, .height = 2655},
-                                     {.orientation = comctl::ProgressBar::Vertical}};
+    comctl::ProgressBar ProgressBar1{
+        this, {.left = 5200, .top = 840, .width = 255, .height = 2655}, {.orientation = comctl::ProgressBar::Vertical}};
     Monitor() { setClientSize(6480, 7245); }
 };
 
@@ -30,14 +30,14 @@ TEST_F(ComctlTest, TheReportViewShowsColumnsItemsAndSubItems) {
         view.ListItems().Add(label);
     view.ListItems()(1).setSubItems(1, "eth0");
     view.ListItems()(3).setSubItems(1, "Ethernet");
-    view.ListItems()(3).setSubItems(1, "Loopback");   // rewritten in place
+    view.ListItems()(3).setSubItems(1, "Loopback");  // rewritten in place
 
     auto* tree = static_cast<QTreeWidget*>(view.widget());
     EXPECT_FALSE(tree->isHeaderHidden());
     EXPECT_EQ(tree->headerItem()->text(0), "Parameter");
     EXPECT_EQ(tree->headerItem()->text(1), "Value");
-    EXPECT_EQ(tree->columnWidth(0), 200);   // 3000 twips
-    EXPECT_EQ(tree->columnWidth(1), 107);   // 1600 twips, to the even pixel
+    EXPECT_EQ(tree->columnWidth(0), 200);  // 3000 twips
+    EXPECT_EQ(tree->columnWidth(1), 107);  // 1600 twips, to the even pixel
     EXPECT_EQ(view.ColumnHeaders()(2).Text(), "Value");
     EXPECT_DOUBLE_EQ(view.ColumnHeaders()(1).Width(), 3000);
     ASSERT_EQ(tree->topLevelItemCount(), 3);
@@ -81,10 +81,10 @@ TEST_F(ComctlTest, AProgressBarFillsItsShareOfTheRangeAndRefusesBadValues) {
     auto& bar = window.ProgressBar1;
     auto* shown = static_cast<QProgressBar*>(bar.widget());
     EXPECT_EQ(shown->orientation(), Qt::Vertical);
-    EXPECT_EQ(shown->value(), 0);   // empty, as nothing updates it
+    EXPECT_EQ(shown->value(), 0);  // empty, as nothing updates it
     bar.setMax(65535);
     bar.setValue(16384);
-    EXPECT_EQ(shown->value(), 250);   // a quarter, in thousandths
+    EXPECT_EQ(shown->value(), 250);  // a quarter, in thousandths
     bar.setMax(16384);
     EXPECT_EQ(shown->value(), 1000);
 

@@ -1,7 +1,7 @@
 // The common-controls slider: the mixer's volume slider (vertical, Min at the top) and balance
 // slider under real mouse and keys; Scroll only for the user's changes; bad settings refused.
-#include "comctl_fixture.h"
 #include "comctl/slider.h"
+#include "comctl_fixture.h"
 
 #include <QSlider>
 #include <QStyle>
@@ -15,17 +15,24 @@ public:
     forms::ControlArray<comctl::Slider> VolumeControls;
     comctl::Slider BalanceControl{&VolFrame,
                                   {.left = 45, .top = 3000, .width = 600, .height = 225},
-                                  {.orientation = comctl::Slider::Horizontal, .min = -100, .max = 100,
-                                   .smallChange = 5, .largeChange = 10, .value = 0}};
+                                  {.orientation = comctl::Slider::Horizontal,
+                                   .min = -100,
+                                   .max = 100,
+                                   .smallChange = 5,
+                                   .largeChange = 10,
+                                   .value = 0}};
     comctl::Slider& VolumeControl;
     std::vector<int32_t> volumeScrolls;
     std::vector<int32_t> balanceScrolls;
     // The volume slider is an element of a control array, as in the mixer panel.
     MixerStrip()
-        : VolumeControl(VolumeControls.add(
-              5, &VolFrame, forms::Rect{0, 480, 510, 2355},
-              comctl::Slider::Settings{.orientation = comctl::Slider::Vertical, .min = 0, .max = 65535,
-                                       .smallChange = 1, .largeChange = 200, .value = 32768})) {
+        : VolumeControl(VolumeControls.add(5, &VolFrame, forms::Rect{0, 480, 510, 2355},
+                                           comctl::Slider::Settings{.orientation = comctl::Slider::Vertical,
+                                                                    .min = 0,
+                                                                    .max = 65535,
+                                                                    .smallChange = 1,
+                                                                    .largeChange = 200,
+                                                                    .value = 32768})) {
         setClientSize(1500, 3500);
         VolumeControl.Scroll = [this] { volumeScrolls.push_back(VolumeControl.Value()); };
         BalanceControl.Scroll = [this] { balanceScrolls.push_back(BalanceControl.Value()); };
@@ -42,8 +49,8 @@ QRect handleRect(QSlider* slider) {
     option.maximum = slider->maximum();
     option.sliderPosition = slider->sliderPosition();
     option.sliderValue = slider->value();
-    option.upsideDown = slider->orientation() == Qt::Horizontal ? slider->invertedAppearance()
-                                                                 : !slider->invertedAppearance();
+    option.upsideDown =
+        slider->orientation() == Qt::Horizontal ? slider->invertedAppearance() : !slider->invertedAppearance();
     option.tickPosition = slider->tickPosition();
     option.tickInterval = slider->tickInterval();
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
@@ -53,8 +60,8 @@ void drag(QWidget* widget, QPoint from, QPoint to) {
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 4; ++step) {
         const QPoint at = from + (to - from) * step / 4;
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &move);
     }
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
@@ -84,7 +91,7 @@ TEST_F(ComctlTest, KeysMoveByTheSmallAndLargeChangeAndRaiseScroll) {
     QTest::keyClick(volume, Qt::Key_PageDown);
     QTest::keyClick(volume, Qt::Key_Up);
     QTest::keyClick(volume, Qt::Key_Home);
-    QTest::keyClick(volume, Qt::Key_Home);   // already at the top: no change, no Scroll
+    QTest::keyClick(volume, Qt::Key_Home);  // already at the top: no change, no Scroll
     EXPECT_EQ(window.volumeScrolls, (std::vector<int32_t>{32769, 32969, 32968, 0}));
 
     // The same keys act the same way on the horizontal slider.
@@ -96,7 +103,7 @@ TEST_F(ComctlTest, KeysMoveByTheSmallAndLargeChangeAndRaiseScroll) {
     QTest::keyClick(balance, Qt::Key_PageUp);
     QTest::keyClick(balance, Qt::Key_PageDown);
     QTest::keyClick(balance, Qt::Key_End);
-    QTest::keyClick(balance, Qt::Key_Right);   // at Max already
+    QTest::keyClick(balance, Qt::Key_Right);  // at Max already
     EXPECT_EQ(window.balanceScrolls, (std::vector<int32_t>{5, 0, -5, 0, -10, 0, 100}));
 }
 
@@ -115,7 +122,7 @@ TEST_F(ComctlTest, DraggingTheThumbRaisesScrollWithTheValueUnderThePointer) {
     EXPECT_EQ(window.VolumeControl.Value(), 0);
     EXPECT_EQ(window.volumeScrolls.back(), 0);
     for (size_t i = 1; i < window.volumeScrolls.size(); ++i)
-        EXPECT_LT(window.volumeScrolls[i], window.volumeScrolls[i - 1]);   // one Scroll per step
+        EXPECT_LT(window.volumeScrolls[i], window.volumeScrolls[i - 1]);  // one Scroll per step
 
     // The balance slider dragged past its right end: Max.
     QSlider* balance = qslider(window.BalanceControl);
@@ -140,7 +147,8 @@ TEST_F(ComctlTest, BadSliderSettingsRaise380AndChangeNothing) {
         {"negative SmallChange", [&] { slider.setSmallChange(-1); }},
         {"negative LargeChange", [&] { slider.setLargeChange(-10); }},
         {"unknown orientation", [&] { slider.setOrientation(2); }},
-        {"a new slider with its value outside", [&] { comctl::Slider(&window, {}, {.min = 0, .max = 10, .value = 11}); }},
+        {"a new slider with its value outside",
+         [&] { comctl::Slider(&window, {}, {.min = 0, .max = 10, .value = 11}); }},
         {"a new slider of no orientation", [&] { comctl::Slider(&window, {}, {.orientation = 5}); }},
     };
     for (const auto& c : cases) {

@@ -3,8 +3,8 @@
 #include "forms_fixture.h"
 
 #include <QComboBox>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace {
@@ -26,9 +26,13 @@ public:
 
 TEST_F(FormsTest, ATextBoxCutsTextSetByCodeToMaxLength) {
     auto& window = forms::the<Boxes>();
-    const struct { const char* set; const char* shown; int changes; } cases[] = {
-        {"61.0352", "61.0", 1},   // cut to four characters
-        {"61.0999", "61.0", 1},   // cuts to the same text: no change
+    const struct {
+        const char* set;
+        const char* shown;
+        int changes;
+    } cases[] = {
+        {"61.0352", "61.0", 1},  // cut to four characters
+        {"61.0999", "61.0", 1},  // cuts to the same text: no change
         {"N/A", "N/A", 2},
         {"", "", 3},
     };
@@ -103,7 +107,7 @@ TEST_F(FormsTest, TheOptionsOfOneContainerFormOneGroup) {
     QTest::mouseClick(window.leftOff.widget(), Qt::LeftButton, Qt::NoModifier, indicatorOf(window.leftOff));
     EXPECT_TRUE(window.leftOff.Value());
     EXPECT_FALSE(window.leftOn.Value());
-    EXPECT_TRUE(window.rightOn.Value());   // the other container's group is untouched
+    EXPECT_TRUE(window.rightOn.Value());  // the other container's group is untouched
     EXPECT_FALSE(static_cast<QRadioButton*>(window.leftOn.widget())->isChecked());
 
     // A second click on the selected option keeps it selected and clicks again.
@@ -139,7 +143,7 @@ TEST_F(FormsTest, ADropDownListAndACheckBoxClickOnChoicesByUserAndCode) {
     window.combo.AddItem("Blues");
     window.combo.AddItem("Rock");
     window.combo.AddItem("Country", 1);
-    EXPECT_EQ(window.combo.ListIndex(), -1);   // adding selects nothing
+    EXPECT_EQ(window.combo.ListIndex(), -1);  // adding selects nothing
     EXPECT_EQ(window.combo.ListCount(), 3);
     EXPECT_EQ(window.combo.List(1), "Country");
     window.combo.setListIndex(2);
@@ -149,7 +153,7 @@ TEST_F(FormsTest, ADropDownListAndACheckBoxClickOnChoicesByUserAndCode) {
     window.combo.Clear();
     EXPECT_EQ(window.combo.ListIndex(), -1);
     try {
-        window.combo.setListIndex(0);   // an empty list has no first entry
+        window.combo.setListIndex(0);  // an empty list has no first entry
         ADD_FAILURE();
     } catch (const rt::RuntimeError& e) {
         EXPECT_EQ(e.number(), 380);
@@ -225,7 +229,10 @@ TEST_F(FormsTest, ALabelSizedToItsTextShowsAllOfItsInk) {
     auto& window = forms::the<FittedTexts>();
     window.setClientSize(6000, 1500);
     window.Show();
-    const struct { const char* caption; forms::Font font; } cases[] = {
+    const struct {
+        const char* caption;
+        forms::Font font;
+    } cases[] = {
         {"Loading Program...", {.name = "Arial", .size = 8.25, .bold = true}},
         {"Version 3.0.0", {.name = "Arial", .size = 11.25, .bold = true, .italic = true}},
         {"TUNEWELL", {.name = "Arial", .size = 20.25, .bold = true, .italic = true}},

@@ -12,7 +12,7 @@ public:
     forms::PictureBox box{this, {.left = 3000, .top = 0, .width = 1530, .height = 1530}};
     Canvas() {
         setBorderStyle(forms::BorderNone);
-        setClientSize(3000, 1500);   // 200 x 100 pixels
+        setClientSize(3000, 1500);  // 200 x 100 pixels
         setScaleMode(forms::ScalePixels);
         setBackColor(0);
         setForeColor(0xFFFFFF);
@@ -26,7 +26,7 @@ TEST_F(FormsTest, PixelsDrawnReadBackAndOutsideReadsAsNotBlack) {
     window.PSet(10, 10);
     window.PSet(11, 10, rt::RGB(255, 0, 0));
     EXPECT_EQ(window.Point(10, 10), 0xFFFFFF);
-    EXPECT_EQ(window.Point(11, 10), 0x0000FF);   // &H00BBGGRR
+    EXPECT_EQ(window.Point(11, 10), 0x0000FF);  // &H00BBGGRR
     EXPECT_EQ(window.Point(12, 10), 0);
     for (auto [x, y] : {std::pair{-1, 5}, {200, 5}, {5, -1}, {5, 100}}) EXPECT_EQ(window.Point(x, y), -1);
     EXPECT_EQ(window.Point(199, 99), 0);
@@ -48,7 +48,7 @@ TEST_F(FormsTest, LinesHaveTheDrawWidthAndMoveTheCurrentPoint) {
     EXPECT_DOUBLE_EQ(window.CurrentX(), 100);
     EXPECT_DOUBLE_EQ(window.CurrentY(), 60);
     EXPECT_EQ(window.Point(100, 30), 0x00FF00);
-    EXPECT_EQ(window.Point(102, 30), 0x00FF00);   // five pixels wide
+    EXPECT_EQ(window.Point(102, 30), 0x00FF00);  // five pixels wide
     EXPECT_EQ(window.Point(104, 30), 0);
     window.setDrawWidth(1);
     window.LineTo(150, 60);
@@ -74,7 +74,7 @@ TEST_F(FormsTest, TextIsWrittenInTheSurfacesFontAtTheCurrentPoint) {
     for (int x = 0; x < 200; ++x)
         for (int y = 0; y < 100; ++y) lit += window.Point(x, y) == 0xFFFFFF;
     EXPECT_GT(lit, 100);
-    for (int x = 0; x < 10; ++x) EXPECT_EQ(window.Point(x, 35), 0) << x;   // nothing left of it
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(window.Point(x, 35), 0) << x;  // nothing left of it
     // In twips the same text measures fifteen times as much.
     window.setScaleMode(forms::ScaleTwips);
     EXPECT_DOUBLE_EQ(window.TextWidth(title), width * 15);
@@ -83,8 +83,8 @@ TEST_F(FormsTest, TextIsWrittenInTheSurfacesFontAtTheCurrentPoint) {
 TEST_F(FormsTest, APictureBoxDrawsInsideItsBorderInItsOwnUnit) {
     auto& window = forms::the<Canvas>();
     auto& box = window.box;
-    box.setBackColor(0x00FFFF);               // also clears to the new colour
-    EXPECT_DOUBLE_EQ(box.ScaleWidth(), 1530 - 4 * 15);   // a 2-pixel border on each side
+    box.setBackColor(0x00FFFF);                         // also clears to the new colour
+    EXPECT_DOUBLE_EQ(box.ScaleWidth(), 1530 - 4 * 15);  // a 2-pixel border on each side
     box.PSet(0, 0, 0xFF0000);
     EXPECT_EQ(box.Point(0, 0), 0xFF0000);
     EXPECT_EQ(box.Point(15, 15), 0x00FFFF);

@@ -42,17 +42,17 @@ public:
 TEST_F(FormsTest, ACustomControlTakesMouseKeysAndFocusInItsOwnUnit) {
     auto& window = forms::the<Host>();
     window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));   // focus events need an active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));  // focus events need an active window
     QWidget* w = window.meter.widget();
     EXPECT_EQ(w->geometry(), QRect(100, 100, 100, 50));
     clickAt(w, {50, 20});
-    clickAt(w, {5, 5});   // the lightweight child takes it
+    clickAt(w, {5, 5});  // the lightweight child takes it
     window.meter.SetFocus();
     QTest::keyClick(w, Qt::Key_Up, Qt::ShiftModifier);
-    window.meter.setWidth(3000);   // synchronous, the surface already resized
+    window.meter.setWidth(3000);  // synchronous, the surface already resized
     // The window's first focusable control takes the focus when the window becomes active.
-    EXPECT_EQ(window.meter.log, (std::vector<std::string>{"focus", "down 1 50,20", "click", "knob click",
-                                                          "key 16/1", "key 38/1", "size 200"}));
+    EXPECT_EQ(window.meter.log, (std::vector<std::string>{"focus", "down 1 50,20", "click", "knob click", "key 16/1",
+                                                          "key 38/1", "size 200"}));
     // Its look: its paint over the surface, the child above both.
     const QImage look = w->grab().toImage();
     EXPECT_EQ(look.pixelColor(15, 15), QColor(Qt::green));
@@ -79,7 +79,7 @@ TEST_F(FormsTest, AHostedWidgetIsPlacedAsAChildControl) {
     EXPECT_EQ(rt::widgetOf(window.hosted.hWnd()), component);
 }
 
-int lampShowSteps = 0;   // of every lamp
+int lampShowSteps = 0;  // of every lamp
 
 // Counts its Show step, and what its own class had set up when the step ran.
 class Lamp : public forms::CustomControl {

@@ -31,8 +31,8 @@ inline void clickAt(QWidget* widget, QPoint pixel, Qt::MouseButton button = Qt::
 // Moves the pointer over a widget with no button held. (QTest::mouseMove moves the real cursor,
 // which sends nothing when it already stands there.)
 inline void hoverAt(QWidget* widget, QPoint pixel) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), widget->mapToGlobal(QPointF(pixel)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), widget->mapToGlobal(QPointF(pixel)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 

@@ -21,8 +21,7 @@ bool countOnly = false;
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 class Busy : public forms::Form {
@@ -41,8 +40,10 @@ public:
             timers[i]->Timer = [this, i] {
                 ++ticks[i];
                 if (countOnly) return;
-                if (i == 0) title.setLeft(title.Left() >= 10320 ? 1920 : title.Left() + 10);
-                else status.setCaption(QString::number(ticks[i] % 100));
+                if (i == 0)
+                    title.setLeft(title.Left() >= 10320 ? 1920 : title.Left() + 10);
+                else
+                    status.setCaption(QString::number(ticks[i] % 100));
             };
         }
     }
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     const double elapsed = wall.elapsed() / 1000.0;
     int least = ticks[0], most = ticks[0];
     for (int n : ticks) least = std::min(least, n), most = std::max(most, n);
-    std::printf("wall %.2f s, cpu %.3f s: %.2f %% of one core; ticks per timer %d..%d (%.1f per second)\n",
-                elapsed, cpu, 100.0 * cpu / elapsed, least, most, least / elapsed);
+    std::printf("wall %.2f s, cpu %.3f s: %.2f %% of one core; ticks per timer %d..%d (%.1f per second)\n", elapsed,
+                cpu, 100.0 * cpu / elapsed, least, most, least / elapsed);
     return 0;
 }

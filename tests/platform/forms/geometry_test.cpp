@@ -13,7 +13,7 @@ public:
     int resizes = 0;
     FixedWindow() {
         setBorderStyle(forms::BorderFixedSingle);
-        setClientSize(7500, 4500);   // 500 x 300 pixels
+        setClientSize(7500, 4500);  // 500 x 300 pixels
         Resize = [this] { ++resizes; };
     }
 };
@@ -34,7 +34,7 @@ TEST_F(FormsTest, OuterSizeIsClientPlusTheFixedFrame) {
     EXPECT_DOUBLE_EQ(fixed.ScaleWidth(), 7500);
 
     // An outer size sets the client area inside the frame, in whole pixels.
-    fixed.setWidth(12841);   // 856.07 px outer
+    fixed.setWidth(12841);  // 856.07 px outer
     EXPECT_DOUBLE_EQ(fixed.Width(), 856 * 15);
     EXPECT_EQ(fixed.widget()->width(), 850);
     fixed.setHeight(4800);
@@ -52,7 +52,7 @@ TEST_F(FormsTest, ResizeIsRaisedAtOnceAlsoWhileHidden) {
     window.resizes = 0;
     window.setWidth(9000);
     EXPECT_EQ(window.resizes, 1);
-    window.setWidth(9000);   // no change, no event
+    window.setWidth(9000);  // no change, no event
     EXPECT_EQ(window.resizes, 1);
     window.setWindowState(forms::StateMinimized);
     EXPECT_EQ(window.resizes, 2);
@@ -84,14 +84,14 @@ TEST_F(FormsTest, LightweightControlsKeepTwipsWindowedOnesWholePixels) {
     auto& window = forms::the<FixedWindow>();
     EXPECT_DOUBLE_EQ(window.label.Left(), 1000);
     EXPECT_DOUBLE_EQ(window.label.Width(), 1007);
-    EXPECT_DOUBLE_EQ(window.box.Left(), 1005);    // 67.13 px -> 67
+    EXPECT_DOUBLE_EQ(window.box.Left(), 1005);  // 67.13 px -> 67
     EXPECT_DOUBLE_EQ(window.box.Width(), 1005);
-    EXPECT_DOUBLE_EQ(window.box.Height(), 330);   // 22.2 px -> 22
+    EXPECT_DOUBLE_EQ(window.box.Height(), 330);  // 22.2 px -> 22
     EXPECT_EQ(window.box.widget()->geometry(), QRect(67, 33, 67, 22));
 
     window.label.setLeft(window.label.Left() + 10);
     EXPECT_DOUBLE_EQ(window.label.Left(), 1010);
-    window.box.setLeft(window.box.Left() + 10);   // 67.67 px -> 68
+    window.box.setLeft(window.box.Left() + 10);  // 67.67 px -> 68
     EXPECT_DOUBLE_EQ(window.box.Left(), 1020);
     // Halves go to the even pixel: 37.5 px -> 38, 38.5 px -> 38.
     window.box.setTop(562.5);

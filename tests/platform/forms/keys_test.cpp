@@ -36,11 +36,10 @@ TEST_F(FormsTest, WithKeyPreviewTheWindowSeesKeysFirst) {
     window.log.clear();
     window.setKeyPreview(true);
     QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Left);   // no character: no KeyPress
-    EXPECT_EQ(window.log, (std::vector<std::string>{"form down 17/2", "box down 17", "form down 80/2",
-                                                    "box down 80", "form press 16", "box press 16",
-                                                    "box up 80", "box up 17", "form down 37/0",
-                                                    "box down 37", "box up 37"}));
+    QTest::keyClick(edit, Qt::Key_Left);  // no character: no KeyPress
+    EXPECT_EQ(window.log, (std::vector<std::string>{"form down 17/2", "box down 17", "form down 80/2", "box down 80",
+                                                    "form press 16", "box press 16", "box up 80", "box up 17",
+                                                    "form down 37/0", "box down 37", "box up 37"}));
 
     // A key the window zeroes reaches neither the box's handlers nor the box.
     window.log.clear();
@@ -51,12 +50,20 @@ TEST_F(FormsTest, WithKeyPreviewTheWindowSeesKeysFirst) {
 }
 
 TEST(KeyCodes, AreThePlatformsVirtualKeyCodes) {
-    const struct { int qt; Qt::KeyboardModifiers mods; int code; } cases[] = {
-        {Qt::Key_Left, {}, 37}, {Qt::Key_Up, {}, 38}, {Qt::Key_Right, {}, 39}, {Qt::Key_Down, {}, 40},
-        {Qt::Key_PageUp, {}, 33}, {Qt::Key_PageDown, {}, 34}, {Qt::Key_A, {}, 65}, {Qt::Key_Z, {}, 90},
-        {Qt::Key_Return, {}, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13}, {Qt::Key_Escape, {}, 27},
-        {Qt::Key_Space, {}, 32}, {Qt::Key_F1, {}, 112}, {Qt::Key_F12, {}, 123}, {Qt::Key_5, {}, 53},
-        {Qt::Key_5, Qt::KeypadModifier, 101}, {Qt::Key_Delete, {}, 46},
+    const struct {
+        int qt;
+        Qt::KeyboardModifiers mods;
+        int code;
+    } cases[] = {
+        {Qt::Key_Left, {}, 37},   {Qt::Key_Up, {}, 38},
+        {Qt::Key_Right, {}, 39},  {Qt::Key_Down, {}, 40},
+        {Qt::Key_PageUp, {}, 33}, {Qt::Key_PageDown, {}, 34},
+        {Qt::Key_A, {}, 65},      {Qt::Key_Z, {}, 90},
+        {Qt::Key_Return, {}, 13}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, {}, 27}, {Qt::Key_Space, {}, 32},
+        {Qt::Key_F1, {}, 112},    {Qt::Key_F12, {}, 123},
+        {Qt::Key_5, {}, 53},      {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Delete, {}, 46},
     };
     for (const auto& c : cases) EXPECT_EQ(forms::virtualKeyCode(c.qt, c.mods), c.code) << c.qt;
     EXPECT_EQ(forms::shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);

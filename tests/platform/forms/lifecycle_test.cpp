@@ -99,9 +99,9 @@ TEST_F(FormsTest, AWindowUnloadsItselfInsideItsOwnClick) {
     EXPECT_EQ(first.unloadEvents, 1);
     EXPECT_FALSE(forms::isLoaded<SelfUnloader>());
     EXPECT_FALSE(first.Visible());
-    first.Show();   // a stale reference brings back no dead window
+    first.Show();  // a stale reference brings back no dead window
     EXPECT_FALSE(first.Visible());
-    EXPECT_FALSE(SelfUnloader::destroyed);   // not before the event loop is back
+    EXPECT_FALSE(SelfUnloader::destroyed);  // not before the event loop is back
     QCoreApplication::processEvents();
     EXPECT_TRUE(SelfUnloader::destroyed);
 
@@ -154,11 +154,11 @@ TEST_F(FormsTest, AHandlerThatRebindsItsOwnEventRunsToItsEnd) {
     twice([&] { window.hot.setCaption(window.hot.Caption() + "x"); });
     twice([&] { clickAt(window.button.widget(), {10, 10}); });
     twice([&] { clickAt(window.widget(), {150, 150}); });
-    EXPECT_EQ(window.log, (std::vector<std::string>{
-                              "label click, a text longer than any small buffer", "label rebound",
-                              "label change, a text longer than any small buffer", "change rebound",
-                              "button click, a text longer than any small buffer", "button rebound",
-                              "window mouse down, a text longer than any small buffer", "window rebound"}));
+    EXPECT_EQ(window.log,
+              (std::vector<std::string>{"label click, a text longer than any small buffer", "label rebound",
+                                        "label change, a text longer than any small buffer", "change rebound",
+                                        "button click, a text longer than any small buffer", "button rebound",
+                                        "window mouse down, a text longer than any small buffer", "window rebound"}));
 }
 
 class Refuser : public forms::Form {
@@ -182,7 +182,7 @@ TEST_F(FormsTest, QueryUnloadMayKeepTheWindowAndTheCloseBoxAsksToo) {
     EXPECT_TRUE(window.Visible());
 
     window.refuse = 0;
-    window.widget()->close();   // the desktop's close request
+    window.widget()->close();  // the desktop's close request
     EXPECT_FALSE(forms::isLoaded<Refuser>());
     EXPECT_EQ(window.events, (std::vector<std::string>{"QueryUnload 1", "QueryUnload 0", "Unload"}));
 }
@@ -208,7 +208,7 @@ TEST_F(FormsTest, TheProgramEndsWhenTheLastWindowUnloads) {
     int ends = 0;
     forms::setLastWindowUnloadedHandler([&] { ++ends; });
     forms::the<FirstWindow>().Show();
-    forms::Load<SecondWindow>();   // hidden windows count as loaded
+    forms::Load<SecondWindow>();  // hidden windows count as loaded
     forms::Unload(forms::the<FirstWindow>());
     EXPECT_EQ(ends, 0);
     forms::Unload(forms::the<SecondWindow>());
@@ -232,7 +232,7 @@ public:
 TEST_F(FormsTest, AnErrorFromTheEventLoopIsFatalOneFromCodeReachesTheCaller) {
     auto& window = forms::the<FailingWindow>();
     window.Show();
-    clickAt(window.widget(), middleOf(window.target));   // must not throw into Qt
+    clickAt(window.widget(), middleOf(window.target));  // must not throw into Qt
     EXPECT_FALSE(window.after);
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].prompt, "Run-time error '6':\n\nOverflow");

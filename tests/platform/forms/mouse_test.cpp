@@ -44,8 +44,7 @@ TEST_F(FormsTest, WhereTwoTransparentLabelsOverlapTheEarlierTakesTheClick) {
     window.lower.setEnabled(false);
     clickAt(window.widget(), {80, 20});
     clickAt(window.widget(), {120, 20});
-    EXPECT_EQ(window.record.events,
-              (std::vector<std::string>{"lower Click", "upper Click", "window Click"}));
+    EXPECT_EQ(window.record.events, (std::vector<std::string>{"lower Click", "upper Click", "window Click"}));
 }
 
 class CaptureWindow : public forms::Form {
@@ -79,10 +78,10 @@ TEST_F(FormsTest, WhileAButtonIsHeldTheControlKeepsTheMouse) {
     EXPECT_DOUBLE_EQ(window.lastX, (110 - 100) * 15);
 
     // Dragged out to the left and above: still the spot's, with coordinates outside it.
-    QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), w->mapToGlobal(QPointF(40, 30)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), w->mapToGlobal(QPointF(40, 30)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
-    EXPECT_EQ(window.lastButton, 1);   // buttons held
+    EXPECT_EQ(window.lastButton, 1);  // buttons held
     EXPECT_DOUBLE_EQ(window.lastX, (40 - 100) * 15);
     EXPECT_DOUBLE_EQ(window.lastY, (30 - 100) * 15);
 
@@ -93,7 +92,7 @@ TEST_F(FormsTest, WhileAButtonIsHeldTheControlKeepsTheMouse) {
     // Without a button the window has the pointer again; a press and release inside clicks.
     window.record.events.clear();
     hoverAt(w, {40, 30});
-    QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, {150, 150});   // right: no Click
+    QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, {150, 150});  // right: no Click
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
     EXPECT_EQ(window.record.events,
               (std::vector<std::string>{"window Move", "spot Down", "spot Up", "spot Down", "spot Up", "spot Click"}));
@@ -109,7 +108,7 @@ TEST_F(FormsTest, AReleaseOnTheSameWindowClicksTheLightweightControlPressed) {
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {110, 110});
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {350, 350});   // dragged off it
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {350, 350});  // dragged off it
     EXPECT_EQ(window.record.events, (std::vector<std::string>{"spot Down", "spot Click", "spot Down", "spot Click"}));
 }
 
@@ -119,11 +118,11 @@ TEST_F(FormsTest, ADoubleClickClicksOnce) {
     window.Show();
     QWidget* w = window.widget();
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
-    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});   // the second press
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});  // the second press
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {150, 150});
     EXPECT_EQ(window.record.events, (std::vector<std::string>{"spot Down", "spot Up", "spot Click", "spot Up"}));
     window.record.events.clear();
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});   // a later click clicks again
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {150, 150});  // a later click clicks again
     EXPECT_EQ(window.record.events, (std::vector<std::string>{"spot Down", "spot Up", "spot Click"}));
 }
 
@@ -133,7 +132,7 @@ TEST_F(FormsTest, APressAfterALostReleaseGoesWhereItFalls) {
     auto& window = forms::the<CaptureWindow>();
     window.Show();
     QWidget* w = window.widget();
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {150, 150});   // its release never comes
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {150, 150});  // its release never comes
     window.record.events.clear();
     window.Click = [&] { window.record.add("window", "Click"); };
     hoverAt(w, {20, 20});
@@ -177,8 +176,8 @@ TEST_F(FormsTest, WindowedControlsLieAboveLightweightOnesAndEarlierAboveLater) {
     window.frame.setEnabled(false);
     EXPECT_FALSE(window.inFrame.effectiveEnabled());
     clickAt(window.frame.widget(), {middleOf(window.inFrame)});
-    EXPECT_EQ(window.record.events, (std::vector<std::string>{"cover Click", "frame Click", "inFrame Click",
-                                                              "box Click", "cover Click"}));
+    EXPECT_EQ(window.record.events,
+              (std::vector<std::string>{"cover Click", "frame Click", "inFrame Click", "box Click", "cover Click"}));
 }
 
 class PointerWindow : public forms::Form {
@@ -203,7 +202,7 @@ TEST_F(FormsTest, ACustomPointerShowsItsPictureWithItsHotSpot) {
     EXPECT_EQ(w->cursor().hotSpot(), QPoint(12, 1));
     EXPECT_EQ(w->cursor().pixmap().size(), QSize(32, 32));
     hoverAt(w, {20, 20});
-    EXPECT_EQ(w->cursor().shape(), Qt::ForbiddenCursor);   // the window's own pointer
+    EXPECT_EQ(w->cursor().shape(), Qt::ForbiddenCursor);  // the window's own pointer
 
     EXPECT_THROW(window.hand.setMousePointer(42), rt::RuntimeError);
 }

@@ -28,13 +28,13 @@ public:
 
 TEST_F(FormsTest, TimersTickOnTheSystemTickAtTheirInterval) {
     forms::ManualClock clock;
-    auto& window = forms::the<TimerWindow>();   // loaded, never shown
+    auto& window = forms::the<TimerWindow>();  // loaded, never shown
     window.setWindowState(forms::StateMinimized);
-    clock.advanceTicks(64);   // one second
-    EXPECT_EQ(window.fastTicks, 64);      // 1 ms: every tick
-    EXPECT_EQ(window.pollTicks, 32);      // 25 ms: every second tick
-    EXPECT_EQ(window.splashTicks, 2);     // 400 ms: every 26th tick
-    EXPECT_EQ(window.neverTicks, 0);      // interval 0: never
+    clock.advanceTicks(64);            // one second
+    EXPECT_EQ(window.fastTicks, 64);   // 1 ms: every tick
+    EXPECT_EQ(window.pollTicks, 32);   // 25 ms: every second tick
+    EXPECT_EQ(window.splashTicks, 2);  // 400 ms: every 26th tick
+    EXPECT_EQ(window.neverTicks, 0);   // interval 0: never
     clock.advanceTicks(14);
     EXPECT_EQ(window.splashTicks, 3);
 
@@ -82,7 +82,7 @@ TEST_F(FormsTest, AnUnloadedWindowsTimersStop) {
     int* ticks = &window.fastTicks;
     EXPECT_EQ(*ticks, 2);
     forms::Unload(window);
-    clock.advanceTicks(2);   // the object is still there until the loop runs
+    clock.advanceTicks(2);  // the object is still there until the loop runs
     EXPECT_EQ(*ticks, 2);
 }
 
@@ -108,7 +108,7 @@ public:
 };
 
 TEST_F(FormsTest, TimersKeepTickingWhileAMessageBoxIsOpenWithoutReentering) {
-    rt::setMsgBoxResponder({});   // a real box with its own event loop
+    rt::setMsgBoxResponder({});  // a real box with its own event loop
     auto& window = forms::the<BoxWindow>();
     int ticksSeenInsideBox = -1;
     int ticksWhenOpen = -1;
@@ -132,7 +132,7 @@ TEST_F(FormsTest, TimersKeepTickingWhileAMessageBoxIsOpenWithoutReentering) {
     while (ticksSeenInsideBox < 0 && limit.elapsed() < 15000) QTest::qWait(10);
     ASSERT_GE(ticksSeenInsideBox, 0) << "the box never opened or never closed";
     EXPECT_GE(ticksSeenInsideBox, 12);
-    EXPECT_EQ(window.maxBoxerDepth, 1);    // never re-entered while the box was open
+    EXPECT_EQ(window.maxBoxerDepth, 1);  // never re-entered while the box was open
     // And ticks again once it closed.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.boxerEntries > 1; }, 5000));
 }
@@ -189,7 +189,7 @@ TEST_F(FormsTest, TimersKeepTickingWhileAPopupMenuIsOpen) {
         if (popup) popup->close();
     });
     closer.start();
-    window.PopupMenu(window.tray);   // waits until the menu closes
+    window.PopupMenu(window.tray);  // waits until the menu closes
     ASSERT_GE(ticksInside, 0);
     EXPECT_GE(ticksInside - before, 8);
 }

@@ -60,7 +60,7 @@ TEST(IfTableApi, LoopbackRowMatchesTheSocketCalls) {
     const bool up = lo->flags & IFF_UP;
     EXPECT_EQ(row->dwAdminStatus, up ? sys::MIB_IF_ADMIN_STATUS_UP : sys::MIB_IF_ADMIN_STATUS_DOWN);
     EXPECT_EQ(row->dwOperStatus, up && (lo->flags & IFF_RUNNING) ? sys::MIB_IF_OPER_STATUS_OPERATIONAL
-                                                                  : sys::MIB_IF_OPER_STATUS_NON_OPERATIONAL);
+                                                                 : sys::MIB_IF_OPER_STATUS_NON_OPERATIONAL);
     EXPECT_EQ(row->dwSpeed, 0u) << "loopback has no link speed";
     // The name is NUL-terminated within its field.
     EXPECT_EQ(row->wszName[2], u'\0');

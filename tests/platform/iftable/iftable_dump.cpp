@@ -21,7 +21,8 @@ QString hexBytes(const uint8_t* bytes, uint32_t length) {
 QJsonObject rowObject(const sys::MIB_IFROW& row) {
     QJsonObject o;
     o["name"] = QString::fromUtf16(row.wszName);
-    o["descr"] = QString::fromUtf8(reinterpret_cast<const char*>(row.bDescr), int(std::min<uint32_t>(row.dwDescrLen, 256)));
+    o["descr"] =
+        QString::fromUtf8(reinterpret_cast<const char*>(row.bDescr), int(std::min<uint32_t>(row.dwDescrLen, 256)));
     o["index"] = double(row.dwIndex);
     o["type"] = double(row.dwType);
     o["mtu"] = double(row.dwMtu);

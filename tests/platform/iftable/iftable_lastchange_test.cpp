@@ -1,6 +1,6 @@
 // The date of an interface's last status change: watched from one table read to the next.
-#include "system/network/iftable.h"
 #include "system/network/iftable_lastchange.h"
+#include "system/network/iftable.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -32,7 +32,8 @@ class VethNamespace : public ::testing::Test {
 protected:
     void SetUp() override {
         name_ = QStringLiteral("twiftable%1").arg(getpid());
-        if (!ip({"netns", "add", name_})) GTEST_SKIP() << "network namespaces cannot be made here (ip netns add failed)";
+        if (!ip({"netns", "add", name_}))
+            GTEST_SKIP() << "network namespaces cannot be made here (ip netns add failed)";
         created_ = true;
         if (!ip({"-n", name_, "link", "add", "v0", "type", "veth", "peer", "name", "v1"}))
             GTEST_SKIP() << "veth pairs cannot be made here";
@@ -47,8 +48,8 @@ protected:
     }
 
     void startReader() {
-        reader_.start(QStringLiteral("ip"), {"netns", "exec", name_,
-                                             QCoreApplication::applicationDirPath() + "/iftable_dump"});
+        reader_.start(QStringLiteral("ip"),
+                      {"netns", "exec", name_, QCoreApplication::applicationDirPath() + "/iftable_dump"});
         ASSERT_TRUE(reader_.waitForStarted(5000));
     }
 

@@ -31,12 +31,12 @@ TEST(AnimatedPicture, RunsOnPlayAndStopsOnItsFirstFrame) {
     EXPECT_EQ(view->size(), QSize(48, 24));
     const QImage firstFrame = shot(view);
     runFor(300);
-    EXPECT_EQ(shot(view), firstFrame);   // stays on its first frame until Play
+    EXPECT_EQ(shot(view), firstFrame);  // stays on its first frame until Play
 
     pstate.Play();
     EXPECT_EQ(pstate.PlayState(), mpPlaying);
     EXPECT_TRUE(waitFor([&] { return shot(view) != firstFrame; }, 15000));
-    pstate.Play();   // the status poll calls it on every tick: no restart, no harm
+    pstate.Play();  // the status poll calls it on every tick: no restart, no harm
     EXPECT_EQ(pstate.PlayState(), mpPlaying);
 
     pstate.Pause();

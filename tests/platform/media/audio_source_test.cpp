@@ -17,7 +17,7 @@ TEST(AudioSource, LibmpvTakesTheVolume) {
     AudioSource source(/*keepOpen=*/true);
     source.setVolume(37.5);
     source.open(classifyAddress(fixture("tone3s.mp3")), false);
-    ASSERT_TRUE(source.settle(std::chrono::seconds(10)));   // only against a hang
+    ASSERT_TRUE(source.settle(std::chrono::seconds(10)));  // only against a hang
     EXPECT_TRUE(waitFor([&] { return std::abs(source.engineState().volume - 37.5) < 0.01; }, 15000));
     source.setVolume(80);
     EXPECT_TRUE(waitFor([&] { return std::abs(source.engineState().volume - 80) < 0.01; }, 15000));

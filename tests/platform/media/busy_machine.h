@@ -26,8 +26,7 @@ public:
         sched_setaffinity(0, sizeof two, &two);
         for (int i = 0; i < 4; ++i)
             spinners_.emplace_back([this] {
-                while (!stop_.load(std::memory_order_relaxed)) {
-                }
+                while (!stop_.load(std::memory_order_relaxed)) {}
             });
     }
     ~BusyTwoCores() {

@@ -34,7 +34,7 @@ struct HttpRoute {
 
 class LoopbackHttpServer {
 public:
-    LoopbackHttpServer();   // listens on 127.0.0.1 at a free port
+    LoopbackHttpServer();  // listens on 127.0.0.1 at a free port
     ~LoopbackHttpServer();
 
     uint16_t port() const { return port_; }

@@ -32,8 +32,8 @@ TEST(MediaAddress, NetworkAddresses) {
 }
 
 TEST(MediaAddress, WhatCannotBeOpened) {
-    for (const char* text : {"http://host:82:82/x", "http://", "lavfi://sine", "ftp://a.example/x.mp3",
-                             "av://x", "/no/such/file.mp3", "relative-missing.mp3"}) {
+    for (const char* text : {"http://host:82:82/x", "http://", "lavfi://sine", "ftp://a.example/x.mp3", "av://x",
+                             "/no/such/file.mp3", "relative-missing.mp3"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(media::classifyAddress(text).kind, Kind::Invalid);
     }

@@ -1,6 +1,6 @@
+#include "media/media_controls.h"
 #include "forms/forms.h"
 #include "media/animation_view.h"
-#include "media/media_controls.h"
 #include "media/media_testing.h"
 #include "media_test_support.h"
 #include "test_support.h"

@@ -1,5 +1,5 @@
-#include "busy_machine.h"
 #include "media/media_player.h"
+#include "busy_machine.h"
 #include "media/media_testing.h"
 #include "media_test_support.h"
 #include "runtime/file_names.h"
@@ -244,8 +244,13 @@ TEST_F(MediaPlayerTest, BadInputLeavesNothingOpen) {
     QDir(dir.path()).mkdir("folder");
     QFile::copy(fixture("tone1s.mp3"), dir.filePath("folder/inside.mp3"));
 
-    const QStringList names{garbage, empty, dir.filePath("folder"), dir.filePath("missing.mp3"),
-                            "http://host:82:82/x", "lavfi://sine", dir.filePath("bad.asx"),
+    const QStringList names{garbage,
+                            empty,
+                            dir.filePath("folder"),
+                            dir.filePath("missing.mp3"),
+                            "http://host:82:82/x",
+                            "lavfi://sine",
+                            dir.filePath("bad.asx"),
                             dir.filePath("none.m3u")};
     QFile badList(dir.filePath("bad.asx"));
     ASSERT_TRUE(badList.open(QIODevice::WriteOnly));
@@ -304,8 +309,9 @@ TEST_F(MediaPlayerTest, ALocalPlaylistPlaysItsFirstFile) {
     QFile::copy(fixture("tone3s.mp3"), dir.filePath("song.mp3"));
     QFile list(dir.filePath("songs.wpl"));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("<?wpl version=\"1.0\"?><smil><body><seq><media src=\"missing.mp3\"/><media src=\"song.mp3\"/>"
-               "</seq></body></smil>");
+    list.write(
+        "<?wpl version=\"1.0\"?><smil><body><seq><media src=\"missing.mp3\"/><media src=\"song.mp3\"/>"
+        "</seq></body></smil>");
     list.close();
 
     MediaPlayer player;
@@ -365,15 +371,19 @@ std::optional<double> peakOfFinishedWav(const QString& path) {
     if (fmt < 0 || data < 0 || wav.size() < data + 8 || u32(data + 4) != quint32(wav.size() - data - 8))
         return std::nullopt;
     quint16 format = u16(fmt + 8);
-    if (format == 0xFFFE) format = u16(fmt + 32);   // the extensible form names it in its sub-format
+    if (format == 0xFFFE) format = u16(fmt + 32);  // the extensible form names it in its sub-format
     const quint16 bits = u16(fmt + 22);
     double peak = 0;
     for (qsizetype at = data + 8; at + bits / 8 <= wav.size(); at += bits / 8) {
         double sample = 0;
-        if (format == 3 && bits == 32) sample = qFromLittleEndian<float>(wav.constData() + at);
-        else if (format == 1 && bits == 16) sample = qint16(u16(at)) / 32768.0;
-        else if (format == 1 && bits == 32) sample = qint32(u32(at)) / 2147483648.0;
-        else ADD_FAILURE() << "sample format " << format << "/" << bits;
+        if (format == 3 && bits == 32)
+            sample = qFromLittleEndian<float>(wav.constData() + at);
+        else if (format == 1 && bits == 16)
+            sample = qint16(u16(at)) / 32768.0;
+        else if (format == 1 && bits == 32)
+            sample = qint32(u32(at)) / 2147483648.0;
+        else
+            ADD_FAILURE() << "sample format " << format << "/" << bits;
         peak = std::max(peak, std::abs(sample));
     }
     return peak;
@@ -422,8 +432,8 @@ TEST(MediaPlayerVolume, HundredthsOfADecibelOnLibmpvsCubicScale) {
         int volume;
         double percent;
     };
-    for (const Case c : {Case{0, 100.0}, Case{-600, 79.43}, Case{-2500, 38.31}, Case{-6000, 10.0},
-                         Case{-10000, 0.0}, Case{-20000, 0.0}, Case{500, 100.0}}) {
+    for (const Case c : {Case{0, 100.0}, Case{-600, 79.43}, Case{-2500, 38.31}, Case{-6000, 10.0}, Case{-10000, 0.0},
+                         Case{-20000, 0.0}, Case{500, 100.0}}) {
         SCOPED_TRACE(c.volume);
         EXPECT_NEAR(mpvVolumeForHundredthsOfDecibel(c.volume), c.percent, 0.01);
     }

@@ -1,5 +1,5 @@
-#include "media/media_testing.h"
 #include "media/mpv_engine.h"
+#include "media/media_testing.h"
 #include "media_test_support.h"
 #include "runtime/end.h"
 #include "runtime/numeric_locale.h"
@@ -35,7 +35,7 @@ TEST(MpvEngine, LeavesTheProcessNumericLocaleAlone) {
 // run) or by End (neither). Either way the process must end cleanly, with no crash and no
 // sanitizer report.
 TEST(MpvEngine, TheProgramEndsCleanlyWhilePlayersPlayOrShutDown) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");   // a child of its own, started afresh
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a child of its own, started afresh
     enum class Ending { ReturnFromMain, End };
     const auto endWhilePlaying = [](Ending ending, bool disposeFirst) {
         media::testing::setAudioOutput("null");
@@ -45,10 +45,12 @@ TEST(MpvEngine, TheProgramEndsCleanlyWhilePlayersPlayOrShutDown) {
             std::fprintf(stderr, "the fixture never played\n");
             std::_Exit(3);
         }
-        if (disposeFirst) engine.reset();   // its shutdown starts on a thread of its own
-        else static_cast<void>(engine.release());   // still playing when the program ends
+        if (disposeFirst)
+            engine.reset();  // its shutdown starts on a thread of its own
+        else
+            static_cast<void>(engine.release());  // still playing when the program ends
         if (ending == Ending::End) rt::End();
-        std::exit(0);   // what returning from main does
+        std::exit(0);  // what returning from main does
     };
     for (const bool disposeFirst : {false, true}) {
         SCOPED_TRACE(disposeFirst ? "shutting down" : "playing");

@@ -1,5 +1,5 @@
-#include "media/playlist_kind.h"
 #include "media/playlist_parser.h"
+#include "media/playlist_kind.h"
 #include "runtime/file_names.h"
 #include "test_support.h"
 
@@ -7,8 +7,8 @@
 
 #include <QElapsedTimer>
 
-using media::PlaylistKind;
 using media::parsePlaylist;
+using media::PlaylistKind;
 
 namespace {
 
@@ -35,38 +35,50 @@ QByteArray utf16WithBom(const QString& text) {
 INSTANTIATE_TEST_SUITE_P(
     Playlists, PlaylistParse,
     ::testing::Values(
-        ParseCase{"AsxAnyCaseAndQuotes", PlaylistKind::Asx,
+        ParseCase{"AsxAnyCaseAndQuotes",
+                  PlaylistKind::Asx,
                   "<ASX version=\"3.0\"><Entry><REF HREF=\"http://a/1\"/></Entry>\n"
                   "<entry><Ref href='mms://b/2' /></entry><entry><ref Href=http://c/3></entry></ASX>",
                   {"http://a/1", "mms://b/2", "http://c/3"}},
-        ParseCase{"AsxEntitiesBlanksAndBareAmpersands", PlaylistKind::Asx,
+        ParseCase{"AsxEntitiesBlanksAndBareAmpersands",
+                  PlaylistKind::Asx,
                   "<asx><entry><ref href=\"  http://a/x?b=1&amp;c=2&d=3&#x41;  \"/></entry></asx>",
                   {"http://a/x?b=1&c=2&d=3A"}},
-        ParseCase{"AsxSkipsCommentsAndOtherTags", PlaylistKind::Asx,
+        ParseCase{"AsxSkipsCommentsAndOtherTags",
+                  PlaylistKind::Asx,
                   "<asx><!-- <ref href=\"http://hidden/\"/> --><title>ref</title><reference href=\"x\"/>"
                   "<moreinfo href=\"http://info/\"/><entryref href=\"http://next/list.asx\"/></asx>",
                   {"http://next/list.asx"}},
-        ParseCase{"AsxBrokenXmlStillGivesItsRef", PlaylistKind::Asx,
+        ParseCase{"AsxBrokenXmlStillGivesItsRef",
+                  PlaylistKind::Asx,
                   "<asx><entry><ref href=\"http://a/1\"<title>unclosed</asx",
                   {"http://a/1"}},
         ParseCase{"AsxWithoutEntry", PlaylistKind::Asx, "<asx version=\"3.0\"><title>none</title></asx>", {}},
         ParseCase{"AsxNotXmlAtAll", PlaylistKind::Asx, "\x01\x02<<<>>>&&&<ref", {}},
-        ParseCase{"AsxUtf16", PlaylistKind::Asx, utf16WithBom("<asx><ref href=\"http://a/\u00e9\"/></asx>"),
+        ParseCase{"AsxUtf16",
+                  PlaylistKind::Asx,
+                  utf16WithBom("<asx><ref href=\"http://a/\u00e9\"/></asx>"),
                   {QStringLiteral("http://a/\u00e9")}},
-        ParseCase{"ReferenceListOrderedByNumberAsMmsh", PlaylistKind::Asx,
+        ParseCase{"ReferenceListOrderedByNumberAsMmsh",
+                  PlaylistKind::Asx,
                   "[Reference]\r\nRef2=http://b/2?MSWMExt=.asf\r\nref1 = HTTP://a/1\r\nRef3=mms://c/3\r\nx=1\r\n",
                   {"mmsh://a/1", "mmsh://b/2?MSWMExt=.asf", "mms://c/3"}},
-        ParseCase{"Wpl", PlaylistKind::Wpl,
-                  "<?wpl version=\"1.0\"?><smil><body><seq><media src=\"a.mp3\"/><MEDIA SRC=\"http://b/\"/></seq></body></smil>",
+        ParseCase{"Wpl",
+                  PlaylistKind::Wpl,
+                  "<?wpl version=\"1.0\"?><smil><body><seq><media src=\"a.mp3\"/><MEDIA "
+                  "SRC=\"http://b/\"/></seq></body></smil>",
                   {"a.mp3", "http://b/"}},
-        ParseCase{"RamLinesCommentsAndInstructions", PlaylistKind::Ram,
+        ParseCase{"RamLinesCommentsAndInstructions",
+                  PlaylistKind::Ram,
                   "# comment\r\n\r\n  rtsp://a/1.rm  \n--stop--\nhttp://b/2\n",
                   {"rtsp://a/1.rm", "http://b/2"}},
         // A Latin-1 byte anywhere (a comment too) loses no entry, and a name keeps its bytes.
-        ParseCase{"LinesKeepBytesThatAreNotUtf8", PlaylistKind::Ram,
+        ParseCase{"LinesKeepBytesThatAreNotUtf8",
+                  PlaylistKind::Ram,
                   "# caf\xe9 songs\ncaf\xe9.mp3\nhttp://b/2\n",
                   {rt::decodeFileName("caf\xe9.mp3"), "http://b/2"}},
-        ParseCase{"ReferenceListKeepsBytesThatAreNotUtf8", PlaylistKind::Asx,
+        ParseCase{"ReferenceListKeepsBytesThatAreNotUtf8",
+                  PlaylistKind::Asx,
                   "[Reference]\r\nRef2=http://b/\xe9\r\nRef1=caf\xe9.mp3\r\n",
                   {rt::decodeFileName("caf\xe9.mp3"), rt::decodeFileName("mmsh://b/\xe9")}}),
     [](const ::testing::TestParamInfo<ParseCase>& testCase) { return std::string(testCase.param.name); });

@@ -1,7 +1,7 @@
+#include "media/windows_media_player.h"
 #include "loopback_http_server.h"
 #include "loopback_listener.h"
 #include "media/media_testing.h"
-#include "media/windows_media_player.h"
 #include "media_test_support.h"
 #include "test_support.h"
 
@@ -76,11 +76,13 @@ protected:
         server.setRoute("/listen.asx", document("video/x-ms-asf", asxFor("/stream.mp3")));
         server.setRoute("/fm/Isai%20Fm.asx", document("video/x-ms-asf", asxFor(server.url("/stream.mp3"))));
         // Named like nothing in particular: recognised by what it sends.
-        server.setRoute("/asx.esi?tamil/tx/nb/tam1545.wma", document("video/x-ms-asf", asxFor(server.url("/stream.mp3"))));
+        server.setRoute("/asx.esi?tamil/tx/nb/tam1545.wma",
+                        document("video/x-ms-asf", asxFor(server.url("/stream.mp3"))));
         server.setRoute("/list.wpl", document("application/vnd.ms-wpl",
                                               "<?wpl version=\"1.0\"?><smil><body><seq><media src=\"stream.mp3\"/>"
                                               "</seq></body></smil>"));
-        server.setRoute("/images/streamurl.ram", document("audio/x-pn-realaudio", server.url("/stream.mp3").toUtf8() + "\n"));
+        server.setRoute("/images/streamurl.ram",
+                        document("audio/x-pn-realaudio", server.url("/stream.mp3").toUtf8() + "\n"));
         server.setRoute("/outer.asx", document("video/x-ms-asf", asxFor("/listen.asx")));
         server.setRoute("/short.mp3", document("audio/mpeg", readFixture("tone1s.mp3")));
         server.setRoute("/broken.asx", document("video/x-ms-asf", "<asx><entry><title>x</ti"));
@@ -160,9 +162,8 @@ TEST_F(WindowsMediaPlayerTest, AStalledStreamBuffers) {
 }
 
 TEST_F(WindowsMediaPlayerTest, PlaylistsResolveToTheirStream) {
-    for (const char* path :
-         {"/listen.asx", "/asx.esi?tamil/tx/nb/tam1545.wma", "/list.wpl", "/images/streamurl.ram", "/outer.asx",
-          "/emptythenstream.m3u"}) {
+    for (const char* path : {"/listen.asx", "/asx.esi?tamil/tx/nb/tam1545.wma", "/list.wpl", "/images/streamurl.ram",
+                             "/outer.asx", "/emptythenstream.m3u"}) {
         SCOPED_TRACE(path);
         WindowsMediaPlayer player;
         const int before = server.requests("/stream.mp3");
@@ -202,10 +203,12 @@ TEST_F(WindowsMediaPlayerTest, AddressesThatCannotBeOpenedNeverPlay) {
         const bool wellFormed = !address.contains("82:82") && !address.startsWith("lavfi");
         EXPECT_EQ(player.playState(), wellFormed ? wmppsTransitioning : wmppsStopped);
         std::set<int> seen;
-        EXPECT_TRUE(waitFor([&] {
-            seen.insert(player.playState());
-            return player.playState() == wmppsStopped;
-        }, 10000));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                seen.insert(player.playState());
+                return player.playState() == wmppsStopped;
+            },
+            10000));
         runFor(200, [&] { seen.insert(player.playState()); });
         EXPECT_EQ(player.playState(), wmppsStopped);
         EXPECT_EQ(seen.count(wmppsPlaying) + seen.count(wmppsBuffering) + seen.count(wmppsReady), 0u);
@@ -241,10 +244,12 @@ TEST_F(WindowsMediaPlayerTest, AnAddressThatNeverSoundsFailsAtOneDeadline) {
         WindowsMediaPlayer player;
         player.setURL(server.url(path));
         std::set<int> seen;
-        EXPECT_TRUE(waitFor([&] {
-            seen.insert(player.playState());
-            return player.playState() == wmppsStopped;
-        }, 12000));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                seen.insert(player.playState());
+                return player.playState() == wmppsStopped;
+            },
+            12000));
         EXPECT_EQ(seen.count(wmppsPlaying) + seen.count(wmppsReady), 0u);
         EXPECT_EQ(player.controls().currentPositionString(), "");
         EXPECT_TRUE(waitFor([&] { return server.openConnections(path) == 0; }, 5000));
@@ -261,7 +266,8 @@ TEST_F(WindowsMediaPlayerTest, EveryPlaylistFormFallsBackToItsNextEntry) {
     server.setRoute("/fallback.wpl", document("application/vnd.ms-wpl", wplOf(entries)));
     server.setRoute("/fallback.ram", document("audio/x-pn-realaudio", linesOf("", entries)));
     server.setRoute("/fallback.m3u", document("audio/x-mpegurl", linesOf("#EXTM3U\n", entries)));
-    server.setRoute("/outer.wpl", document("application/vnd.ms-wpl", wplOf({server.url("/empty.asx"), "fallback.asx"})));
+    server.setRoute("/outer.wpl",
+                    document("application/vnd.ms-wpl", wplOf({server.url("/empty.asx"), "fallback.asx"})));
 
     for (const char* path : {"/fallback.asx", "/fallback.wpl", "/fallback.ram", "/fallback.m3u", "/outer.wpl"}) {
         SCOPED_TRACE(path);
@@ -295,9 +301,9 @@ TEST_F(WindowsMediaPlayerTest, QuickClicksEndOnTheLastStation) {
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
-    EXPECT_TRUE(waitFor([&] {
-        return server.openConnections("/second.mp3") == 0 && server.openConnections("/stream.mp3") == 1;
-    }, 15000));
+    EXPECT_TRUE(waitFor(
+        [&] { return server.openConnections("/second.mp3") == 0 && server.openConnections("/stream.mp3") == 1; },
+        15000));
     runFor(300);
     EXPECT_EQ(player.playState(), wmppsPlaying);
     EXPECT_EQ(server.openConnections("/stream.mp3"), 1);
@@ -308,7 +314,7 @@ TEST_F(WindowsMediaPlayerTest, QuickClicksEndOnTheLastStation) {
 TEST_F(WindowsMediaPlayerTest, DestroyedWhileConnectingPlayingOrReadingAPlaylist) {
     HttpRoute hanging = document("video/x-ms-asf", "<asx>");
     hanging.endless = true;
-    hanging.stallAfterBytes = 0;   // headers, then nothing: the fetch stays in flight
+    hanging.stallAfterBytes = 0;  // headers, then nothing: the fetch stays in flight
     server.setRoute("/hanging.asx", hanging);
 
     enum class Phase { JustWritten, Playing, FetchingPlaylist };
@@ -328,7 +334,7 @@ TEST_F(WindowsMediaPlayerTest, DestroyedWhileConnectingPlayingOrReadingAPlaylist
         timer.start();
         player.reset();
         EXPECT_LT(timer.elapsed(), 60000);  // only against a hang: libmpv shuts down on a thread of its own
-        runFor(300);                       // whatever libmpv or the fetch had queued arrives now
+        runFor(300);                        // whatever libmpv or the fetch had queued arrives now
         EXPECT_TRUE(waitFor([&] { return server.openConnections(path) == 0; }, 15000));
     }
 }

@@ -14,17 +14,20 @@ TEST(Colors, OleColoursAreBlueGreenRed) {
 }
 
 TEST(Colors, SystemColoursMapToTheClassicDefaults) {
-    const struct { rt::OleColor system; QColor rgb; } cases[] = {
-        {0x8000000F, QColor(212, 208, 200)},   // button face
-        {0x80000012, QColor(0, 0, 0)},         // button text
-        {0x80000009, QColor(255, 255, 255)},   // title bar text
-        {0x8000000A, QColor(212, 208, 200)},   // active border
-        {0x80000007, QColor(0, 0, 0)},         // menu text
-        {0x80000005, QColor(255, 255, 255)},   // window background
-        {0x80000018, QColor(255, 255, 225)},   // tooltip background
+    const struct {
+        rt::OleColor system;
+        QColor rgb;
+    } cases[] = {
+        {0x8000000F, QColor(212, 208, 200)},  // button face
+        {0x80000012, QColor(0, 0, 0)},        // button text
+        {0x80000009, QColor(255, 255, 255)},  // title bar text
+        {0x8000000A, QColor(212, 208, 200)},  // active border
+        {0x80000007, QColor(0, 0, 0)},        // menu text
+        {0x80000005, QColor(255, 255, 255)},  // window background
+        {0x80000018, QColor(255, 255, 225)},  // tooltip background
     };
     for (const auto& c : cases) EXPECT_EQ(rt::toQColor(c.system), c.rgb) << std::hex << c.system;
-    EXPECT_EQ(rt::resolveColor(0x800000FF), 0u);   // unknown index: black
+    EXPECT_EQ(rt::resolveColor(0x800000FF), 0u);  // unknown index: black
 }
 
 }  // namespace

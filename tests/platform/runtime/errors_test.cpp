@@ -1,5 +1,5 @@
-#include "runtime/end.h"
 #include "runtime/errors.h"
+#include "runtime/end.h"
 #include "runtime/handles.h"
 #include "runtime/program.h"
 #include "test_support.h"
@@ -13,10 +13,18 @@ using testing_support::EndCatcher;
 using testing_support::MsgBoxRecorder;
 
 TEST(RuntimeErrors, CarryThePlatformNumbersAndDescriptions) {
-    const struct { int number; const char* text; } cases[] = {
-        {5, "Invalid procedure call or argument"}, {6, "Overflow"}, {9, "Subscript out of range"},
-        {13, "Type mismatch"}, {68, "Device unavailable"}, {380, "Invalid property value"},
-        {382, "Set not supported at runtime"}, {429, "ActiveX component can't create object"},
+    const struct {
+        int number;
+        const char* text;
+    } cases[] = {
+        {5, "Invalid procedure call or argument"},
+        {6, "Overflow"},
+        {9, "Subscript out of range"},
+        {13, "Type mismatch"},
+        {68, "Device unavailable"},
+        {380, "Invalid property value"},
+        {382, "Set not supported at runtime"},
+        {429, "ActiveX component can't create object"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rt::errorDescription(c.number), c.text);
@@ -34,9 +42,9 @@ TEST(RuntimeErrors, AnUncaughtErrorShowsTheBoxThenEnds) {
     EndCatcher end;
     bool after = false;
     EXPECT_THROW(rt::runHandler([&] {
-        rt::raise(380);
-        after = true;
-    }),
+                     rt::raise(380);
+                     after = true;
+                 }),
                  rt::EndSignal);
     EXPECT_FALSE(after);
     ASSERT_EQ(boxes.calls().size(), 1u);
@@ -52,8 +60,7 @@ TEST(RuntimeErrors, AHandlerThatCatchesKeepsTheProgramRunning) {
     rt::runHandler([] {
         try {
             rt::raise(6);
-        } catch (const rt::RuntimeError&) {
-        }
+        } catch (const rt::RuntimeError&) {}
     });
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_EQ(end.count(), 0);

@@ -7,16 +7,20 @@
 namespace {
 
 TEST(Format, EveryPatternTheWindowsUse) {
-    const struct { double value; const char* pattern; const char* text; } cases[] = {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
         {1, "#.0", "1.0"},
         {2.5, "#.0", "2.5"},
         {0.5, "#.0", ".5"},
         {0, "#.0", ".0"},
-        {2.25, "#.0", "2.2"},     // half to even
+        {2.25, "#.0", "2.2"},  // half to even
         {2.35, "#.0", "2.4"},
         {215.4, "###", "215"},
-        {0.4, "###", ""},         // below half a second: nothing
-        {0.5, "###", ""},         // half to even gives 0
+        {0.4, "###", ""},  // below half a second: nothing
+        {0.5, "###", ""},  // half to even gives 0
         {1.5, "###", "2"},
         {7, "0#", "07"},
         {0, "0#", "00"},
@@ -32,14 +36,11 @@ TEST(Format, EveryPatternTheWindowsUse) {
         {12345678901234.0, "### ### ### ###", "12345 678 901 234"},
         {-1500, "### ### ###", "-1 500"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(rt::Format(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(rt::Format(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
 }
 
 TEST(Format, TimeTextsBuiltFromTheTwoDigitPatterns) {
-    auto minutesSeconds = [](int p) {
-        return rt::Format(p / 60, "0#") + ":" + rt::Format(p % 60, "00");
-    };
+    auto minutesSeconds = [](int p) { return rt::Format(p / 60, "0#") + ":" + rt::Format(p % 60, "00"); };
     EXPECT_EQ(minutesSeconds(75), "01:15");
     EXPECT_EQ(minutesSeconds(6015), "100:15");
     EXPECT_EQ(minutesSeconds(215), "03:35");

@@ -21,12 +21,15 @@ public:
 };
 
 TEST(MsgBoxLook, ButtonsCarryNoPicturesAndTheMessageKeepsItsIcon) {
-    const struct { int flags; QMessageBox::Icon icon; } cases[] = {
+    const struct {
+        int flags;
+        QMessageBox::Icon icon;
+    } cases[] = {
         {0, QMessageBox::NoIcon},
         {rt::MsgBoxCritical, QMessageBox::Critical},
         {rt::MsgBoxInformation, QMessageBox::Information},
     };
-    QApplication::setStyle(new StyleWithButtonPictures);   // the application takes it
+    QApplication::setStyle(new StyleWithButtonPictures);  // the application takes it
     for (const auto& c : cases) {
         bool seen = false;
         QTimer::singleShot(0, [&] {

@@ -1,9 +1,9 @@
 // The connection checks. These tests refuse to run outside a private network namespace, so that
 // nothing they try can leave the machine (run them under `unshare -n`).
-#include "loopback_listener.h"
 #include "system/network/connectivity.h"
-#include "system/network/connectivity_testing.h"
+#include "loopback_listener.h"
 #include "runtime/end.h"
+#include "system/network/connectivity_testing.h"
 #include "test_support.h"
 
 #include <QElapsedTimer>
@@ -45,15 +45,13 @@ bool onlyLoopbackHere() {
     return isolated;
 }
 
-#define REQUIRE_ISOLATION()                                                                  \
-    if (!onlyLoopbackHere())                                                                 \
-    GTEST_SKIP() << "this machine has network interfaces besides loopback: run under "       \
+#define REQUIRE_ISOLATION()                                                            \
+    if (!onlyLoopbackHere())                                                           \
+    GTEST_SKIP() << "this machine has network interfaces besides loopback: run under " \
                     "`unshare -n` so that no check can reach beyond it"
 
 // Runs `ip` in the calling thread's network namespace.
-bool ip(const QStringList& arguments) {
-    return QProcess::execute("ip", arguments) == 0;
-}
+bool ip(const QStringList& arguments) { return QProcess::execute("ip", arguments) == 0; }
 
 // Runs `body` on a thread in a network namespace of its own, with only a loopback interface
 // (down). A namespace belongs to the thread, and the threads and programs it starts inherit
@@ -105,7 +103,7 @@ TEST(ConnectionCheck, UnknownHostIsOfflineWithinTheBound) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(forcedCheck("http://no-such-host.invalid/"), 0);
-    EXPECT_LT(clock.elapsed(), 60000);   // only against a hang
+    EXPECT_LT(clock.elapsed(), 60000);  // only against a hang
 }
 
 TEST(ConnectionCheck, SilentServerIsGivenUpAfterFiveSeconds) {
@@ -182,11 +180,9 @@ TEST(ConnectionCheck, SilentNameServerIsGivenUpAfterFiveSeconds) {
     });
     if (!whyNot.empty()) GTEST_SKIP() << whyNot;
     EXPECT_EQ(result, 0);
-    if (!asked)
-        GTEST_SKIP() << "the name was answered without asking " << server << " (a local resolver service?)";
-    EXPECT_LT(elapsed, 15000);   // 5 s and room for a busy machine; unbounded is minutes
-    if (elapsed < 4500)
-        GTEST_SKIP() << "this resolver gives up by itself after " << elapsed << " ms, before the bound";
+    if (!asked) GTEST_SKIP() << "the name was answered without asking " << server << " (a local resolver service?)";
+    EXPECT_LT(elapsed, 15000);  // 5 s and room for a busy machine; unbounded is minutes
+    if (elapsed < 4500) GTEST_SKIP() << "this resolver gives up by itself after " << elapsed << " ms, before the bound";
 }
 
 // The program may end while a check waits on a resolver that never answers: from main (static
@@ -204,7 +200,7 @@ TEST(ConnectionCheck, TheProgramEndsCleanlyInTheMiddleOfACheck) {
         return why;
     });
     if (!cannot.empty()) GTEST_SKIP() << cannot;
-    GTEST_FLAG_SET(death_test_style, "threadsafe");   // a child of its own, started afresh
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a child of its own, started afresh
     enum class Ending { ReturnFromMain, End };
     // Starts a check on a thread of its own and ends the program once the resolver has asked.
     const auto endMidCheck = [&](Ending ending) {
@@ -219,14 +215,14 @@ TEST(ConnectionCheck, TheProgramEndsCleanlyInTheMiddleOfACheck) {
             if (silent < 0) return;
             std::thread([] { forcedCheck("http://radio.tunewell.invalid/"); }).detach();
             pollfd query{silent, POLLIN, 0};
-            asked = poll(&query, 1, 30000) == 1;   // only against a hang
+            asked = poll(&query, 1, 30000) == 1;  // only against a hang
         }).join();
         if (!asked) {
             std::fprintf(stderr, "not mid-check: %s\n", whyNot.empty() ? "no query came" : whyNot.c_str());
             std::_Exit(3);
         }
         if (ending == Ending::End) rt::End();
-        std::exit(0);   // what returning from main does
+        std::exit(0);  // what returning from main does
     };
     EXPECT_EXIT(endMidCheck(Ending::ReturnFromMain), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(endMidCheck(Ending::End), ::testing::ExitedWithCode(0), "");
@@ -237,12 +233,12 @@ TEST(ConnectionCheck, AddressesThatDoNotParseAreOffline) {
     LoopbackListener server(Mood::Accepting);
     sys::testing::HostRedirect redirect("radio.example", server.port());
     const char* bad[] = {"",
-                         "radio.example",          // no scheme: a path, no host
+                         "radio.example",  // no scheme: a path, no host
                          "http://",
                          "http:///path",
                          "http://radio.example:99999/",
                          "http://radio.example:0/",
-                         "gopher://radio.example/",   // no port known for the scheme
+                         "gopher://radio.example/",  // no port known for the scheme
                          "http://[::1",
                          "http://radio example/",
                          "\x01\x02\xff"};
@@ -271,8 +267,7 @@ TEST(ConnectedState, OnlyLoopbackIsOffline) {
 
 TEST(ConnectedState, AnInterfaceWithAnAddressIsOnline) {
     const std::string whyNot = inOwnNetworkNamespace([]() -> std::string {
-        if (!ip({"link", "add", "tw0", "type", "veth", "peer", "name", "tw1"}))
-            return "cannot make a veth pair here";
+        if (!ip({"link", "add", "tw0", "type", "veth", "peer", "name", "tw1"})) return "cannot make a veth pair here";
         EXPECT_TRUE(ip({"link", "set", "tw0", "up"}));
         EXPECT_TRUE(ip({"link", "set", "tw1", "up"}));
         // Up, but only link-local addresses: not connected to anything beyond the cable.

@@ -47,9 +47,9 @@ TEST(GlobalMemory, CopiesThatLeaveABlockCopyNothing) {
     unsigned char big[16];
     std::memset(big, 0x5A, sizeof big);
 
-    EXPECT_FALSE(RtlMoveMemory(address, big, 8));       // 8 bytes into a 4-byte block
-    EXPECT_FALSE(RtlMoveMemory(address + 2, big, 4));   // starts inside, ends outside
-    EXPECT_FALSE(RtlMoveMemory(address + 4, big, 1));   // just past the end
+    EXPECT_FALSE(RtlMoveMemory(address, big, 8));      // 8 bytes into a 4-byte block
+    EXPECT_FALSE(RtlMoveMemory(address + 2, big, 4));  // starts inside, ends outside
+    EXPECT_FALSE(RtlMoveMemory(address + 4, big, 1));  // just past the end
     uint32_t content = 0xFFFFFFFF;
     ASSERT_TRUE(RtlMoveMemory(&content, address, 4));
     EXPECT_EQ(content, 0u) << "a refused copy must not write part of its bytes";

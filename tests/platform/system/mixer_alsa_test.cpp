@@ -55,7 +55,7 @@ TEST_F(AlsaMixer, StereoWriteReachesTheSinkAndReadsBack) {
     ASSERT_EQ(setValues(mixer, volume, {30000, 65535}), MMSYSERR_NOERROR);
     EXPECT_EQ(getValues(mixer, volume, 2), (std::vector<uint32_t>{30000, 65535}));
     EXPECT_EQ(getValues(mixer, volume, 1), (std::vector<uint32_t>{65535}));
-    EXPECT_EQ(sinkVolumes(), (std::vector<long>{30000, 65536}));   // PulseAudio's full scale is 65536
+    EXPECT_EQ(sinkVolumes(), (std::vector<long>{30000, 65536}));  // PulseAudio's full scale is 65536
 
     ASSERT_EQ(setValues(mixer, volume, {12345}), MMSYSERR_NOERROR);
     EXPECT_EQ(getValues(mixer, volume, 2), (std::vector<uint32_t>{12345, 12345}));
@@ -75,12 +75,12 @@ TEST_F(AlsaMixer, MuteRoundTrip) {
 TEST_F(AlsaMixer, ChangesMadeElsewhereAreRead) {
     ASSERT_FALSE(server->pactl({"set-sink-volume", "nullsink", "20000", "40000"}).isNull());
     std::vector<uint32_t> seen;
-    for (int attempt = 0; attempt < 250; ++attempt) {   // the change arrives as an event, soon
+    for (int attempt = 0; attempt < 250; ++attempt) {  // the change arrives as an event, soon
         seen = getValues(mixer, volume, 2);
         if (seen == std::vector<uint32_t>{20000, 39999}) break;
         QThread::msleep(20);
     }
-    EXPECT_EQ(seen, (std::vector<uint32_t>{20000, 39999}));   // 40000 of 65536 is 39999.4 of 65535
+    EXPECT_EQ(seen, (std::vector<uint32_t>{20000, 39999}));  // 40000 of 65536 is 39999.4 of 65535
 }
 
 TEST_F(AlsaMixer, OnlyTheLinesTheDeviceHasAreFound) {

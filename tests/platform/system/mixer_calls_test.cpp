@@ -36,13 +36,13 @@ TEST_F(MixerCalls, EveryLineOfThePanelHasItsControl) {
         uint32_t channels;
     };
     const Case cases[] = {
-        {4, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},      {4101, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},
-        {4098, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},   {4096, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},
-        {4104, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},   {4102, MIXERCONTROL_CONTROLTYPE_VOLUME, 1},
-        {4100, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},   {4097, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},
-        {4103, MIXERCONTROL_CONTROLTYPE_VOLUME, 1},   {4, MIXERCONTROL_CONTROLTYPE_TREBLE, 1},
-        {4, MIXERCONTROL_CONTROLTYPE_BASS, 1},        {4099, MIXERCONTROL_CONTROLTYPE_MUTE, 1},
-        {4, MIXERCONTROL_CONTROLTYPE_MUTE, 1},        {4103, MIXERCONTROL_CONTROLTYPE_MUTE, 1},
+        {4, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},    {4101, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},
+        {4098, MIXERCONTROL_CONTROLTYPE_VOLUME, 2}, {4096, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},
+        {4104, MIXERCONTROL_CONTROLTYPE_VOLUME, 2}, {4102, MIXERCONTROL_CONTROLTYPE_VOLUME, 1},
+        {4100, MIXERCONTROL_CONTROLTYPE_VOLUME, 2}, {4097, MIXERCONTROL_CONTROLTYPE_VOLUME, 2},
+        {4103, MIXERCONTROL_CONTROLTYPE_VOLUME, 1}, {4, MIXERCONTROL_CONTROLTYPE_TREBLE, 1},
+        {4, MIXERCONTROL_CONTROLTYPE_BASS, 1},      {4099, MIXERCONTROL_CONTROLTYPE_MUTE, 1},
+        {4, MIXERCONTROL_CONTROLTYPE_MUTE, 1},      {4103, MIXERCONTROL_CONTROLTYPE_MUTE, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.componentType << " / " << std::hex << c.controlType);
@@ -83,7 +83,7 @@ TEST_F(MixerCalls, StereoWriteSetsEachSideAndOneChannelReadsTheLouder) {
     EXPECT_EQ(getValues(mixer, master, 2), (std::vector<uint32_t>{30000, 65535}));
     EXPECT_EQ(getValues(mixer, master, 1), (std::vector<uint32_t>{65535}));
 
-    ASSERT_EQ(setValues(mixer, master, {20000}), MMSYSERR_NOERROR);   // one channel: all alike
+    ASSERT_EQ(setValues(mixer, master, {20000}), MMSYSERR_NOERROR);  // one channel: all alike
     EXPECT_EQ(getValues(mixer, master, 2), (std::vector<uint32_t>{20000, 20000}));
 }
 
@@ -94,7 +94,7 @@ TEST_F(MixerCalls, MuteRoundTrip) {
     EXPECT_EQ(device.values(4, Kind::Mute), (std::vector<uint32_t>{0})) << "only the microphone";
     ASSERT_EQ(setValues(mixer, mute, {0}), MMSYSERR_NOERROR);
     EXPECT_EQ(getValues(mixer, mute, 1), (std::vector<uint32_t>{0}));
-    ASSERT_EQ(setValues(mixer, mute, {0xFFFFFFFF}), MMSYSERR_NOERROR);   // True of -1 mutes too
+    ASSERT_EQ(setValues(mixer, mute, {0xFFFFFFFF}), MMSYSERR_NOERROR);  // True of -1 mutes too
     EXPECT_EQ(device.values(4099, Kind::Mute), (std::vector<uint32_t>{1}));
 }
 
@@ -119,7 +119,7 @@ TEST_F(MixerCalls, MissingLinesAndControlsAreReportedAndLeaveRecordsAlone) {
     const MIXERLINE before = line;
     EXPECT_EQ(mixerGetLineInfoA(mixer, &line, MIXER_GETLINEINFOF_COMPONENTTYPE), MIXERR_INVALLINE);
     EXPECT_EQ(std::memcmp(&line, &before, sizeof line), 0);
-    line.dwComponentType = MIXERLINE_COMPONENTTYPE_SRC_AUXILIARY;   // not on this device either
+    line.dwComponentType = MIXERLINE_COMPONENTTYPE_SRC_AUXILIARY;  // not on this device either
     EXPECT_EQ(mixerGetLineInfoA(mixer, &line, MIXER_GETLINEINFOF_COMPONENTTYPE), MIXERR_INVALLINE);
 
     MIXERCONTROL bass{};
@@ -195,14 +195,17 @@ TEST_F(MixerCalls, BadDetailRequestsWriteNothing) {
         {"null handle", [](HMIXER, HMIXER) { return HMIXER(0); }, none, 0, MMSYSERR_INVALHANDLE},
         {"stale handle", [](HMIXER, HMIXER s) { return s; }, none, 0, MMSYSERR_INVALHANDLE},
         {"record size", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.cbStruct = 16; }, 0, MMSYSERR_INVALPARAM},
-        {"unknown control", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.dwControlID = 0xBAD0; }, 0, MIXERR_INVALCONTROL},
+        {"unknown control", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.dwControlID = 0xBAD0; }, 0,
+         MIXERR_INVALCONTROL},
         {"control id 0", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.dwControlID = 0; }, 0, MIXERR_INVALCONTROL},
-        {"buffer too small", same, [](MIXERCONTROLDETAILS& d, const Block& s) { d.paDetails = s.address; }, 0, MMSYSERR_INVALPARAM},
+        {"buffer too small", same, [](MIXERCONTROLDETAILS& d, const Block& s) { d.paDetails = s.address; }, 0,
+         MMSYSERR_INVALPARAM},
         {"no buffer", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.paDetails = 0; }, 0, MMSYSERR_INVALPARAM},
         {"detail size", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.cbDetails = 2; }, 0, MMSYSERR_INVALPARAM},
         {"three channels", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.cChannels = 3; }, 0, MMSYSERR_INVALPARAM},
         {"no channel", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.cChannels = 0; }, 0, MMSYSERR_INVALPARAM},
-        {"multiple items", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.cMultipleItems = 4; }, 0, MMSYSERR_INVALPARAM},
+        {"multiple items", same, [](MIXERCONTROLDETAILS& d, const Block&) { d.cMultipleItems = 4; }, 0,
+         MMSYSERR_INVALPARAM},
         {"unknown flag", same, none, 0x00000100, MMSYSERR_INVALFLAG},
         {"other object kind", same, none, 0x10000000, MMSYSERR_INVALFLAG},
         {"list text query", same, none, 1, MMSYSERR_NOTSUPPORTED},

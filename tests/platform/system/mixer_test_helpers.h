@@ -11,7 +11,8 @@ namespace mixer_test {
 
 // A global memory block that frees itself.
 struct Block {
-    explicit Block(uint32_t bytes) : handle(sys::GlobalAlloc(sys::GMEM_ZEROINIT, bytes)), address(sys::GlobalLock(handle)) {}
+    explicit Block(uint32_t bytes)
+        : handle(sys::GlobalAlloc(sys::GMEM_ZEROINIT, bytes)), address(sys::GlobalLock(handle)) {}
     ~Block() { sys::GlobalFree(handle); }
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
@@ -44,8 +45,7 @@ inline sys::MMRESULT findControl(sys::HMIXER mixer, uint32_t componentType, uint
     return 0;
 }
 
-inline sys::MIXERCONTROLDETAILS detailsFor(const sys::MIXERCONTROL& control, uint32_t channels,
-                                           const Block& values) {
+inline sys::MIXERCONTROLDETAILS detailsFor(const sys::MIXERCONTROL& control, uint32_t channels, const Block& values) {
     sys::MIXERCONTROLDETAILS d{};
     d.cbStruct = sizeof d;
     d.dwControlID = control.dwControlID;
@@ -64,8 +64,7 @@ inline sys::MMRESULT setValues(sys::HMIXER mixer, const sys::MIXERCONTROL& contr
 }
 
 // The control's values on `channels` channels, or an empty list when the call fails.
-inline std::vector<uint32_t> getValues(sys::HMIXER mixer, const sys::MIXERCONTROL& control,
-                                       uint32_t channels) {
+inline std::vector<uint32_t> getValues(sys::HMIXER mixer, const sys::MIXERCONTROL& control, uint32_t channels) {
     Block block(channels * 4);
     auto d = detailsFor(control, channels, block);
     if (sys::mixerGetControlDetailsA(mixer, &d, sys::MIXER_GETCONTROLDETAILSF_VALUE)) return {};

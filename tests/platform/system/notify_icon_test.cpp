@@ -1,5 +1,5 @@
-#include "forms/forms.h"
 #include "system/tray/notify_icon.h"
+#include "forms/forms.h"
 #include "system/tray/notify_icon_testing.h"
 #include "test_support.h"
 
@@ -51,7 +51,7 @@ NOTIFYICONDATA record(rt::Hwnd window, const char* tip, HICON icon = 0,
     data.uFlags = flags;
     data.uCallbackMessage = WM_MOUSEMOVE;
     data.hIcon = icon;
-    std::memset(data.szTip, ' ', sizeof data.szTip);   // the tip is padded with blanks after its NUL
+    std::memset(data.szTip, ' ', sizeof data.szTip);  // the tip is padded with blanks after its NUL
     const size_t length = std::min<size_t>(std::strlen(tip), 63);
     std::memcpy(data.szTip, tip, length);
     data.szTip[length] = '\0';
@@ -118,12 +118,12 @@ TEST_F(NotifyIcon, BadRecordsAreRefused) {
 
 TEST_F(NotifyIcon, TipIsWindows1252UpToItsNul) {
     sys::testing::FakeNotificationArea area;
-    const std::string caption(70, 'a');   // a long caption: the record holds its first 63
+    const std::string caption(70, 'a');  // a long caption: the record holds its first 63
     NOTIFYICONDATA data = record(forms::the<TrayOwner>().hWnd(), caption.c_str());
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
     EXPECT_EQ(area.icons()[0].tip, QString(63, 'a'));
 
-    std::memset(data.szTip, 'b', sizeof data.szTip);   // no NUL at all: all 64 count, no more
+    std::memset(data.szTip, 'b', sizeof data.szTip);  // no NUL at all: all 64 count, no more
     data.szTip[0] = '\x80';
     ASSERT_EQ(Shell_NotifyIconA(NIM_MODIFY, &data), 1);
     EXPECT_EQ(area.icons()[0].tip, QString(QChar(0x20AC)) + QString(63, 'b'));
@@ -131,7 +131,7 @@ TEST_F(NotifyIcon, TipIsWindows1252UpToItsNul) {
 
 TEST_F(NotifyIcon, ClicksRaiseTheWindowsMouseMoveAtTheMessageColumn) {
     sys::testing::FakeNotificationArea area;
-    TrayOwner& window = forms::the<TrayOwner>();   // loaded and hidden, as while it sits in the area
+    TrayOwner& window = forms::the<TrayOwner>();  // loaded and hidden, as while it sits in the area
     NOTIFYICONDATA data = record(window.hWnd(), "TUNEWELL");
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
 
@@ -180,7 +180,7 @@ TEST_F(NotifyIcon, IconGoesWithItsWindow) {
     NOTIFYICONDATA data = record(forms::the<TrayOwner>().hWnd(), "TUNEWELL");
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
     forms::Unload(forms::the<TrayOwner>());
-    QCoreApplication::processEvents();   // the window object goes once the event loop is back
+    QCoreApplication::processEvents();  // the window object goes once the event loop is back
     EXPECT_TRUE(area.icons().empty());
     EXPECT_EQ(Shell_NotifyIconA(NIM_DELETE, &data), 0);
 }

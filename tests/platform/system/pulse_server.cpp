@@ -34,15 +34,15 @@ PulseServer::PulseServer() {
     }
     const QString socket = folder_.path() + "/native";
     server_.setProgram(program);
-    server_.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-                          "--use-pid-file=no", "-L", "module-null-sink sink_name=nullsink", "-L",
+    server_.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes", "--use-pid-file=no", "-L",
+                          "module-null-sink sink_name=nullsink", "-L",
                           "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
     // Everything the server keeps (cookie, state, runtime files) goes into the private folder:
     // a runtime or configuration folder inherited from a session (another user's, or none that
     // exists) makes it refuse to start, and the user's own must not be touched.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME",
-                                 "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
+    for (const char* variable :
+         {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
         environment.insert(variable, folder_.path());
     server_.setProcessEnvironment(environment);
     server_.setStandardErrorFile(folder_.path() + "/log");
@@ -92,5 +92,5 @@ QString PulseServer::pactl(const QStringList& arguments) const {
     process.start("pactl", arguments);
     if (!process.waitForFinished(5000) || process.exitCode() != 0) return {};
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return out.isNull() ? QStringLiteral("") : out;   // success with no output is still not null
+    return out.isNull() ? QStringLiteral("") : out;  // success with no output is still not null
 }

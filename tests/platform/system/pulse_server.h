@@ -9,8 +9,8 @@
 
 class PulseServer {
 public:
-    PulseServer();    // starts the server; check started() / whyNot()
-    ~PulseServer();   // stops it and forgets PULSE_SERVER
+    PulseServer();   // starts the server; check started() / whyNot()
+    ~PulseServer();  // stops it and forgets PULSE_SERVER
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
 

@@ -1,5 +1,5 @@
-#include "forms/forms.h"
 #include "system/regions/regions.h"
+#include "forms/forms.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -28,8 +28,8 @@ TEST(Regions, PolygonShapesTheWindowAndItsHitArea) {
     const HRGN region = CreatePolygonRgn(triangle, 3, ALTERNATE);
     ASSERT_NE(region, 0u);
     ASSERT_EQ(SetWindowRgn(rt::handleOf(&window), region, 1), 1);
-    expectRegion(window.mask(), {{{100, 50}, true}, {{100, 180}, true}, {{5, 5}, false},
-                                 {{15, 150}, false}, {{190, 190}, false}});
+    expectRegion(window.mask(),
+                 {{{100, 50}, true}, {{100, 180}, true}, {{5, 5}, false}, {{15, 150}, false}, {{190, 190}, false}});
     EXPECT_EQ(SetWindowRgn(rt::handleOf(&window), region, 1), 0) << "the window owns the region now";
     EXPECT_TRUE(regionOf(region).isEmpty());
 
@@ -57,7 +57,7 @@ TEST(Regions, OutsideItsRegionAWindowTakesNoClicks) {
     ASSERT_EQ(SetWindowRgn(window.hWnd(), CreatePolygonRgn(triangle, 3, ALTERNATE), 1), 1);
     QTest::mouseClick(window.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
     EXPECT_EQ(window.clicks, 1);
-    QTest::mouseClick(window.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 150));   // the cut-off corner
+    QTest::mouseClick(window.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 150));  // the cut-off corner
     EXPECT_EQ(window.clicks, 1);
     forms::destroyAllWindows();
     QCoreApplication::processEvents();
@@ -70,19 +70,28 @@ TEST(Regions, FillModeDecidesOverlaps) {
     const QRegion winding = regionOf(CreatePolygonRgn(star, 5, WINDING));
     EXPECT_FALSE(alternate.contains(QPoint(50, 50)));
     EXPECT_TRUE(winding.contains(QPoint(50, 50)));
-    EXPECT_TRUE(alternate.contains(QPoint(50, 15)));   // a tip is in both
+    EXPECT_TRUE(alternate.contains(QPoint(50, 15)));  // a tip is in both
     EXPECT_TRUE(winding.contains(QPoint(50, 15)));
 }
 
 TEST(Regions, RoundedRectangleLosesItsCornersAndItsFarEdges) {
     // The LED bar's region: client size plus one, corners of 5 x 5.
     const QRegion r = regionOf(CreateRoundRectRgn(0, 0, 21, 11, 5, 5));
-    expectRegion(r, {{{10, 5}, true},  {{0, 5}, true},   {{20, 5}, true},  {{21, 5}, false},
-                     {{10, 10}, true}, {{10, 11}, false}, {{0, 0}, false},  {{20, 0}, false},
-                     {{0, 10}, false}, {{20, 10}, false}, {{2, 0}, true},   {{0, 2}, true}});
+    expectRegion(r, {{{10, 5}, true},
+                     {{0, 5}, true},
+                     {{20, 5}, true},
+                     {{21, 5}, false},
+                     {{10, 10}, true},
+                     {{10, 11}, false},
+                     {{0, 0}, false},
+                     {{20, 0}, false},
+                     {{0, 10}, false},
+                     {{20, 10}, false},
+                     {{2, 0}, true},
+                     {{0, 2}, true}});
     EXPECT_EQ(r.boundingRect(), QRect(0, 0, 21, 11));
 
-    const QRegion square = regionOf(CreateRoundRectRgn(5, 5, 1, 1, 0, 0));   // corners swapped, no rounding
+    const QRegion square = regionOf(CreateRoundRectRgn(5, 5, 1, 1, 0, 0));  // corners swapped, no rounding
     EXPECT_EQ(square, QRegion(1, 1, 4, 4));
     // Corners larger than the box: they meet, and the box becomes an ellipse.
     const QRegion ellipse = regionOf(CreateRoundRectRgn(0, 0, 40, 20, 100, 100));

@@ -1,5 +1,5 @@
-#include "forms/forms.h"
 #include "system/tray/system_menu.h"
+#include "forms/forms.h"
 #include "test_support.h"
 
 #include <QCloseEvent>

@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
     const int devNull = open("/dev/null", O_RDWR);
     if (devNull >= 0) dup2(devNull, STDIN_FILENO);
     if (stdoutFd >= 0) dup2(stdoutFd, STDOUT_FILENO);
-    if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);   // -displayfd and the like write to it after exec
+    if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);  // -displayfd and the like write to it after exec
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -89,12 +89,14 @@ std::optional<std::string> runForOutput(const std::vector<std::string>& argv, st
         if (poll(&p, 1, int(std::max<long>(1, left.count()))) <= 0) continue;
         char buffer[4096];
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
-        if (n > 0) output.append(buffer, size_t(n));
-        else if (n == 0 || errno != EINTR) open = false;
+        if (n > 0)
+            output.append(buffer, size_t(n));
+        else if (n == 0 || errno != EINTR)
+            open = false;
     }
     close(fds[0]);
     const std::optional<int> status = exitStatusBy(pid, deadline);
-    if (!status) {   // out of time
+    if (!status) {  // out of time
         stopProcess(pid, std::chrono::milliseconds(0));
         return std::nullopt;
     }

@@ -152,7 +152,7 @@ TEST_F(NotifyIconInTray, IconIsEmbeddedAndDrawnChangedAndRemoved) {
 }
 
 TEST_F(NotifyIconInTray, ClicksOnTheIconReachTheOwningWindow) {
-    TrayOwner& window = forms::the<TrayOwner>();   // loaded and hidden, as while it sits in the tray
+    TrayOwner& window = forms::the<TrayOwner>();  // loaded and hidden, as while it sits in the tray
     NOTIFYICONDATA data = record(window.hWnd(), "TUNEWELL", icon(Qt::green), NIF_MESSAGE | NIF_ICON | NIF_TIP);
     ASSERT_EQ(Shell_NotifyIconA(NIM_ADD, &data), 1);
     const XWindowId embedded = embeddedIcon();

@@ -3,8 +3,8 @@
 #include "child_process.h"
 
 #include <fcntl.h>
-#include <random>
 #include <poll.h>
+#include <random>
 #include <thread>
 #include <unistd.h>
 
@@ -29,7 +29,7 @@ std::string readDisplayNumber(int fd, Clock::time_point deadline) {
         if (poll(&p, 1, 50) <= 0) continue;
         char buffer[16];
         const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;   // the server went away
+        if (n <= 0) break;  // the server went away
         text.append(buffer, size_t(n));
     }
     const size_t end = text.find('\n');
@@ -71,16 +71,16 @@ bool TrayDisplay::startServerOn(int number, std::chrono::steady_clock::time_poin
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return false;
     const std::string display = ":" + std::to_string(number);
-    server_ = startProcess({"Xvfb", display, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen",
-                            "0", "640x480x24"},
-                           fds[1]);
+    server_ = startProcess(
+        {"Xvfb", display, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "640x480x24"},
+        fds[1]);
     close(fds[1]);
     // It writes the number once it accepts clients; it exits instead when the number is taken.
     const bool announced = server_ > 0 && readDisplayNumber(fds[0], deadline) == std::to_string(number);
     close(fds[0]);
     if (announced) {
         display_ = display;
-        while (Clock::now() < deadline) {   // a client really gets through
+        while (Clock::now() < deadline) {  // a client really gets through
             if (windowsBelowRoot(display_)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -99,7 +99,7 @@ bool TrayDisplay::startTray(std::chrono::milliseconds limit) {
     // tray is open for icons.
     while (tray_ > 0 && Clock::now() < deadline) {
         if (hasExited(tray_)) {
-            tray_ = -1;   // reaped: its number is no longer ours to signal
+            tray_ = -1;  // reaped: its number is no longer ours to signal
             break;
         }
         if (const auto windows = windowsBelowRoot(display_)) {

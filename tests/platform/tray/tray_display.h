@@ -1,6 +1,6 @@
 #pragma once
-// An X server of the test run's own with a notification area on it: Xvfb on a free display, and wmsystemtray as the tray (in its plain-window mode, as there is no window
-// manager to dock it).
+// An X server of the test run's own with a notification area on it: Xvfb on a free display, and wmsystemtray as the
+// tray (in its plain-window mode, as there is no window manager to dock it).
 #include "x_windows.h"
 
 #include <chrono>
@@ -14,13 +14,13 @@ public:
     // Starts both and waits up to `limit` for each to come up. On failure whyNot() says what
     // is missing and nothing is left running.
     explicit TrayDisplay(std::chrono::milliseconds limit);
-    ~TrayDisplay();   // stops both by process id
+    ~TrayDisplay();  // stops both by process id
     TrayDisplay(const TrayDisplay&) = delete;
     TrayDisplay& operator=(const TrayDisplay&) = delete;
 
     bool ready() const { return whyNot_.empty(); }
     const std::string& whyNot() const { return whyNot_; }
-    const std::string& display() const { return display_; }   // ":N"
+    const std::string& display() const { return display_; }  // ":N"
     XWindowId trayWindow() const { return trayWindow_; }
 
 private:

@@ -1,8 +1,8 @@
 // Main of the tray tests: the X display with its notification area has to exist before the
 // QApplication, which connects to it once and for all, so this binary does not use the shared
 // test main.
-#include "tray_display.h"
 #include "runtime/numeric_locale.h"
+#include "tray_display.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("DISPLAY", QByteArray::fromStdString(tray->display()));
     } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");   // the tests skip, saying why
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // the tests skip, saying why
     }
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString dir = QDir::tempPath() + QStringLiteral("/tunewell-test-runtime");

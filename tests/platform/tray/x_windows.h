@@ -11,7 +11,7 @@ using XWindowId = unsigned long;
 
 struct XWindowLine {
     XWindowId id = 0;
-    std::string description;   // the rest of xwininfo's line: name, class, geometry
+    std::string description;  // the rest of xwininfo's line: name, class, geometry
 };
 
 // Every window below `parent` (all levels), or nullopt when xwininfo fails.

@@ -1,8 +1,8 @@
 // The title marquee's walk, tick by tick on a hand-driven clock: the restart and its hand-over,
 // the walk left to 1920 and right to the turning point, a title too wide to walk, a title that
 // changes its width on the way, parking, and the window caption it keeps (or leaves alone).
-#include "forms/forms.h"
 #include "title_marquee.h"
+#include "forms/forms.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -75,18 +75,18 @@ TEST_F(TitleMarqueeTest, RestartHandsOverWalksLeftToTheEndThenRightToTheEdgeAndB
     const double turned = 1920 + 10.0 * rightSteps;
 
     const struct {
-        int tick;   // ticks since the restart
+        int tick;  // ticks since the restart
         Phase phase;
     } walk[] = {
-        {0, {10320, true, false}},                           // the restart: at the right reference
-        {1, {10320, false, true}},                           // beyond the turning point: hand-over at once
+        {0, {10320, true, false}},  // the restart: at the right reference
+        {1, {10320, false, true}},  // beyond the turning point: hand-over at once
         {2, {10310, false, true}},
-        {841, {1920, false, true}},                          // 840 steps left, exactly at the left end
-        {842, {1920, true, false}},                          // hand-over at the left end
+        {841, {1920, false, true}},  // 840 steps left, exactly at the left end
+        {842, {1920, true, false}},  // hand-over at the left end
         {843, {1930, true, false}},
-        {842 + rightSteps, {turned, true, false}},            // the right edge reaches 10320
-        {843 + rightSteps, {turned, false, true}},            // hand-over at the turning point
-        {844 + rightSteps, {turned - 10, false, true}},       // and left again
+        {842 + rightSteps, {turned, true, false}},       // the right edge reaches 10320
+        {843 + rightSteps, {turned, false, true}},       // hand-over at the turning point
+        {844 + rightSteps, {turned - 10, false, true}},  // and left again
         {843 + 2 * rightSteps, {1920, false, true}},
         {844 + 2 * rightSteps, {1920, true, false}},
     };
@@ -103,11 +103,11 @@ TEST_F(TitleMarqueeTest, RestartHandsOverWalksLeftToTheEndThenRightToTheEdgeAndB
 TEST_F(TitleMarqueeTest, EveryTickOfEitherTimerNamesTheStationInTheCaption) {
     auto& w = forms::the<StationHost>();
     w.marquee.restart("Connecting.......");
-    EXPECT_EQ(w.Caption(), "FM");   // the restart itself does not touch it
-    clock.advanceTicks(1);          // scr1's hand-over tick
+    EXPECT_EQ(w.Caption(), "FM");  // the restart itself does not touch it
+    clock.advanceTicks(1);         // scr1's hand-over tick
     EXPECT_EQ(w.Caption(), "Jey Fm ");
     w.StationName = "Vettri";
-    clock.advanceTicks(1);          // an scr2 step
+    clock.advanceTicks(1);  // an scr2 step
     EXPECT_EQ(w.Caption(), "Vettri");
 
     // The MP3 window's marquee walks the same way and leaves its caption alone.
@@ -136,7 +136,7 @@ TEST_F(TitleMarqueeTest, ATitleWiderThanTheWalkStandsAtTheLeftEndWithTheTimersHa
 TEST_F(TitleMarqueeTest, ATitleThatChangesWidthOnTheWayTurnsAtItsNewPoint) {
     auto& w = forms::the<StationHost>();
     w.marquee.restart("Connecting.......");
-    clock.advanceTicks(1 + 840 + 1 + 100);   // walking right, 100 steps past 1920
+    clock.advanceTicks(1 + 840 + 1 + 100);  // walking right, 100 steps past 1920
     ASSERT_TRUE(w.scr1.Enabled());
     ASSERT_EQ(w.fName.Left(), 2920);
 
@@ -173,7 +173,7 @@ TEST_F(TitleMarqueeTest, ParkingStopsTheTitleAtTheRightReferenceUntilTheNextRest
     w.marquee.park();
     clock.advanceTicks(50);
     expectPhase(phaseOf(w), {10320, false, false}, 350);
-    EXPECT_EQ(w.Caption(), "Jey Fm ");   // kept while parked
+    EXPECT_EQ(w.Caption(), "Jey Fm ");  // kept while parked
     // A restart in any phase starts again from the right.
     w.marquee.restart("Playing  Changed");
     clock.advanceTicks(2);

@@ -42,7 +42,7 @@ TEST_P(StartLevel, ShowsTheLevelOnEveryPartOfTheStrip) {
         EXPECT_TRUE(panel.ledOf(line).Visible());
     }
     EXPECT_TRUE(boxes.calls().empty());
-    EXPECT_EQ(card.writeCount(), 0);   // Load only reads
+    EXPECT_EQ(card.writeCount(), 0);  // Load only reads
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StartLevel,
@@ -52,11 +52,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, StartLevel,
                                            StartCase{0, 65535, "0", "0", 0}));
 
 TEST_F(MixerPanelTest, EveryLineButTheMicrophoneIsLookedUpInOrder) {
-    std::vector<std::pair<uint32_t, uint32_t>> lookups;   // component type, control type
+    std::vector<std::pair<uint32_t, uint32_t>> lookups;  // component type, control type
     uint32_t component = 0;
     Nebular1::testing::WatchCalls watch({
         .lineInfo = [&](HMIXER, const MIXERLINE& line, uint32_t) { component = line.dwComponentType; },
-        .lineControls = [&](HMIXER, const MIXERLINECONTROLS& c, uint32_t) { lookups.emplace_back(component, c.dwControlType); },
+        .lineControls = [&](HMIXER, const MIXERLINECONTROLS& c,
+                            uint32_t) { lookups.emplace_back(component, c.dwControlType); },
     });
     MixerPanel& panel = loadPanel();
 
@@ -65,7 +66,7 @@ TEST_F(MixerPanelTest, EveryLineButTheMicrophoneIsLookedUpInOrder) {
         {Speakers, Volume},
         {MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, Volume},
         {MIXERLINE_COMPONENTTYPE_SRC_COMPACTDISC, Volume},
-        {MIXERLINE_COMPONENTTYPE_SRC_UNDEFINED, Volume},   // AUX: 4096, not the auxiliary 4105
+        {MIXERLINE_COMPONENTTYPE_SRC_UNDEFINED, Volume},  // AUX: 4096, not the auxiliary 4105
         {MIXERLINE_COMPONENTTYPE_SRC_TELEPHONE, Volume},
         {MIXERLINE_COMPONENTTYPE_SRC_SYNTHESIZER, Volume},
         {MIXERLINE_COMPONENTTYPE_SRC_PCSPEAKER, Volume},
@@ -125,7 +126,7 @@ TEST_F(MixerPanelTest, MissingMasterGreysItsStripAndShowsZeroPercent) {
 
     EXPECT_EQ(panel.TXTVol.Text(), "N/A");
     EXPECT_FALSE(panel.VolFrame(0).Enabled());
-    EXPECT_TRUE(panel.VolFrame(0).Visible());   // the strip stays in place
+    EXPECT_TRUE(panel.VolFrame(0).Visible());  // the strip stays in place
     EXPECT_FALSE(panel.VolumeControl(0).Visible());
     EXPECT_FALSE(panel.Led0.Visible());
     EXPECT_FALSE(panel.Picture11(0).Visible());
@@ -159,7 +160,7 @@ TEST_F(MixerPanelTest, FailedReadShowsMinusOneOverTheDivisorAndKeepsTheDesign) {
     card.setValues(MIXERLINE_COMPONENTTYPE_SRC_COMPACTDISC, MixerControlKind::Volume, {20000});
     MixerPanel& panel = loadPanel();
 
-    EXPECT_TRUE(panel.isAvailable(5));   // found, only its read failed
+    EXPECT_TRUE(panel.isAvailable(5));  // found, only its read failed
     EXPECT_EQ(panel.Text5.Text(), "-0.000152601861742713");
     EXPECT_EQ(panel.txtvolumecontrol(5).Text(), "32768");
     EXPECT_EQ(panel.VolumeControl(5).Value(), 32768);
@@ -222,12 +223,18 @@ struct StripCase {
 TEST_F(MixerPanelTest, StripsLieWhereTheWindowDescriptionPutsThem) {
     MixerPanel& panel = forms::the<TestWindow>().mixer;
     const StripCase strips[] = {
-        {11, " Bass", "Bass", 0, 3165, true, false},        {10, "Treble", "Treble", 720, 3165, true, false},
-        {0, "Master", "Main volume", 1455, 3285, true, true}, {5, "Wave", "Wave Volume", 2160, 3285, true, true},
-        {2, "Line In", "Line In", 2880, 3285, true, true},  {3, "Mic", "Mic Volume", 3600, 3285, true, true},
-        {7, "MIDI", "Midi", 4320, 3285, true, true},        {1, "Cd vol", "", -1, 3285, false, true},
-        {4, "AUX", "", -1, 3285, false, true},              {6, "TAD", "", -1, 3285, false, true},
-        {8, "I25in", "", -1, 3285, false, true},            {9, "Pc spk", "", -1, 3285, false, true},
+        {11, " Bass", "Bass", 0, 3165, true, false},
+        {10, "Treble", "Treble", 720, 3165, true, false},
+        {0, "Master", "Main volume", 1455, 3285, true, true},
+        {5, "Wave", "Wave Volume", 2160, 3285, true, true},
+        {2, "Line In", "Line In", 2880, 3285, true, true},
+        {3, "Mic", "Mic Volume", 3600, 3285, true, true},
+        {7, "MIDI", "Midi", 4320, 3285, true, true},
+        {1, "Cd vol", "", -1, 3285, false, true},
+        {4, "AUX", "", -1, 3285, false, true},
+        {6, "TAD", "", -1, 3285, false, true},
+        {8, "I25in", "", -1, 3285, false, true},
+        {9, "Pc spk", "", -1, 3285, false, true},
     };
     for (const StripCase& s : strips) {
         SCOPED_TRACE(s.caption);
@@ -265,7 +272,8 @@ TEST_F(MixerPanelTest, StripsLieWhereTheWindowDescriptionPutsThem) {
     EXPECT_EQ(panel.VuRightLevel.Text(), "32768");
     EXPECT_FALSE(panel.MasterFrame.Visible());
     for (int line = 0; line <= 9; ++line) EXPECT_FALSE(panel.SBMLink(line).Visible()) << line;
-    for (int line = 0; line < mixer_panel::LineCount; ++line) EXPECT_FALSE(panel.txtvolumecontrol(line).Visible()) << line;
+    for (int line = 0; line < mixer_panel::LineCount; ++line)
+        EXPECT_FALSE(panel.txtvolumecontrol(line).Visible()) << line;
 }
 
 }  // namespace

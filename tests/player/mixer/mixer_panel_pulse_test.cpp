@@ -105,7 +105,7 @@ TEST_F(NullSinkPanel, MasterVolumeAndBalanceSetTheSinksChannels) {
     EXPECT_EQ(sinkVolumes(), (std::vector<long>{30000, 15000}));
     userMoves(panel.BalanceControl(0), 100);
     EXPECT_EQ(sinkVolumes(), (std::vector<long>{0, 30000}));
-    userMoves(panel.VolumeControl(0), 0);   // full level keeps the balance
+    userMoves(panel.VolumeControl(0), 0);  // full level keeps the balance
     EXPECT_EQ(sinkVolumes(), (std::vector<long>{0, 65536}));
     EXPECT_EQ(panel.T0(0).Text(), "100");
 }

@@ -17,14 +17,14 @@ using Values = std::vector<uint32_t>;
 
 TEST_F(MixerPanelTest, VolumeStepWritesTheLevelAndRefreshesEveryBox) {
     MixerPanel& panel = loadPanel();
-    userMoves(panel.VolumeControl(0), 25535);   // the Master to level 40000
+    userMoves(panel.VolumeControl(0), 25535);  // the Master to level 40000
 
     EXPECT_EQ(panel.Vol, 40000);
     EXPECT_EQ(panel.txtvolumecontrol(0).Text(), "40000");
     EXPECT_EQ(panel.TXTVol.Text(), "6.10407446970853");
     EXPECT_EQ(card.values(Speakers, MixerControlKind::Volume), (Values{40000, 40000}));
     EXPECT_EQ(panel.T0(0).Text(), "61.0");
-    EXPECT_EQ(panel.Led0.Value(), 50);   // until the next tick
+    EXPECT_EQ(panel.Led0.Value(), 50);  // until the next tick
     clock.advanceTicks(1);
     EXPECT_EQ(panel.Led0.Value(), 61);
 
@@ -40,9 +40,7 @@ struct BalanceCase {
     uint32_t left;
     uint32_t right;
 };
-void PrintTo(const BalanceCase& c, std::ostream* os) {
-    *os << "level " << c.level << ", balance " << c.balance;
-}
+void PrintTo(const BalanceCase& c, std::ostream* os) { *os << "level " << c.level << ", balance " << c.balance; }
 
 class Balance : public MixerPanelTest, public ::testing::WithParamInterface<BalanceCase> {};
 
@@ -56,7 +54,7 @@ TEST_P(Balance, WritesBothChannelsRoundedHalfToEven) {
     EXPECT_EQ(card.values(WaveOut, MixerControlKind::Volume), (Values{c.left, c.right}));
     EXPECT_EQ(panel.LeftValue, int32_t(c.left));
     EXPECT_EQ(panel.RightValue, int32_t(c.right));
-    EXPECT_EQ(panel.txtvolumecontrol(5).Text(), QString::number(c.level));   // the level stays
+    EXPECT_EQ(panel.txtvolumecontrol(5).Text(), QString::number(c.level));  // the level stays
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Balance,
@@ -117,10 +115,10 @@ TEST_F(MixerPanelTest, MicSliderMovesItsBoxesAndLedButNotTheCard) {
 }
 
 TEST_F(MixerPanelTest, MuteOptionsWriteTheLinesMuteAndNeverReadIt) {
-    card.setValues(Speakers, MixerControlKind::Mute, {1});   // muted before the window opened
+    card.setValues(Speakers, MixerControlKind::Mute, {1});  // muted before the window opened
     card.setValues(MIXERLINE_COMPONENTTYPE_SRC_UNDEFINED, MixerControlKind::Mute, {1});
     MixerPanel& panel = loadPanel();
-    EXPECT_TRUE(panel.MuteOn(0).Value());   // "Unmute" selected whatever the card says
+    EXPECT_TRUE(panel.MuteOn(0).Value());  // "Unmute" selected whatever the card says
 
     struct Click {
         forms::OptionButton& option;
@@ -131,7 +129,7 @@ TEST_F(MixerPanelTest, MuteOptionsWriteTheLinesMuteAndNeverReadIt) {
         {panel.MuteOff(5), WaveOut, 1},
         {panel.MuteOn(0), Speakers, 0},
         {panel.MuteOff(0), Speakers, 1},
-        {panel.MuteOff(0), Speakers, 1},   // again: looked up and written again
+        {panel.MuteOff(0), Speakers, 1},  // again: looked up and written again
         {panel.MuteOn(4), MIXERLINE_COMPONENTTYPE_SRC_UNDEFINED, 0},
     };
     int writes = 0;
@@ -141,7 +139,7 @@ TEST_F(MixerPanelTest, MuteOptionsWriteTheLinesMuteAndNeverReadIt) {
         EXPECT_EQ(card.writeCount(), ++writes);
     }
     EXPECT_TRUE(panel.MuteOff(0).Value());
-    EXPECT_FALSE(panel.MuteOn(0).Value());   // one group per strip
+    EXPECT_FALSE(panel.MuteOn(0).Value());  // one group per strip
     EXPECT_EQ(panel.MuteControl.dwControlType, MIXERCONTROL_CONTROLTYPE_MUTE);
     EXPECT_EQ(panel.UnmuteControl.dwControlType, MIXERCONTROL_CONTROLTYPE_MUTE);
 }
@@ -184,8 +182,8 @@ TEST_F(MixerPanelTest, WithoutAMixerTheSlidersStillMoveTheBoxes) {
     EXPECT_EQ(panel.Text5.Text(), "3.05203723485427");
     EXPECT_EQ(panel.T0(5).Text(), "30.5");
     EXPECT_EQ(panel.Led5.Value(), 31);
-    EXPECT_EQ(panel.LeftValue, 19661);   // 32768 * 0.6, computed all the same
-    EXPECT_EQ(boxes.calls().size(), 1u);   // the message of Load, nothing more
+    EXPECT_EQ(panel.LeftValue, 19661);    // 32768 * 0.6, computed all the same
+    EXPECT_EQ(boxes.calls().size(), 1u);  // the message of Load, nothing more
     EXPECT_EQ(end.count(), 0);
 }
 

@@ -6,10 +6,10 @@
 #include "forms/forms.h"
 #include "navigation_recorder.h"
 #include "runtime/msgbox.h"
+#include "runtime/numeric_locale.h"
 #include "runtime/program.h"
 #include "sylvane_registry.h"
 #include "system/mixer/mixer_testing.h"
-#include "runtime/numeric_locale.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     }
 
     auto& w = forms::the<Tafm>();
-    w.setHeight(8100);   // tall: the mixer and tag panels show beneath the face
+    w.setHeight(8100);  // tall: the mixer and tag panels show beneath the face
     w.Show();
     clock.advanceTicks(1);
     for (int i = 0; i < 20; ++i) QApplication::processEvents();

@@ -14,9 +14,9 @@ TEST_F(PlayerWindowTest, TamilWindowOpensItsPanelAtLoadAndTicksItsLeds) {
     EXPECT_NE(panel.hMixer, 0u);
     EXPECT_EQ(panel.VolFrame(0).container(), &w.f1);
     EXPECT_EQ(panel.TXTVol.Text(), "10.0007630093087");
-    EXPECT_EQ(panel.T0(0).Text(), "100");   // Load's refresh
+    EXPECT_EQ(panel.T0(0).Text(), "100");  // Load's refresh
     EXPECT_EQ(panel.T0(5).Text(), "50.0");
-    EXPECT_EQ(panel.Led0.Value(), 0);       // until the LED timer ticks
+    EXPECT_EQ(panel.Led0.Value(), 0);  // until the LED timer ticks
     clock.advanceTicks(1);
     EXPECT_EQ(panel.Led0.Value(), 100);
     EXPECT_EQ(panel.Led5.Value(), 50);

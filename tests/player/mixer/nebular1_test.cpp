@@ -58,29 +58,31 @@ TEST_F(Nebular1Test, LookupSendsThePublishedRecordsAndFillsTheCallersRecord) {
     uint32_t controlBlockBytes = 0;
     std::vector<HMIXER> handles;
     Nebular1::testing::WatchCalls watch({
-        .lineInfo = [&](HMIXER h, const MIXERLINE& line, uint32_t f) {
-            handles.push_back(h);
-            flags.push_back(f);
-            lineAsked = line;
-        },
-        .lineControls = [&](HMIXER h, const MIXERLINECONTROLS& controls, uint32_t f) {
-            handles.push_back(h);
-            flags.push_back(f);
-            controlsAsked = controls;
-            resolveAddress(controls.pamxctrl, &controlBlockBytes);
-        },
+        .lineInfo =
+            [&](HMIXER h, const MIXERLINE& line, uint32_t f) {
+                handles.push_back(h);
+                flags.push_back(f);
+                lineAsked = line;
+            },
+        .lineControls =
+            [&](HMIXER h, const MIXERLINECONTROLS& controls, uint32_t f) {
+                handles.push_back(h);
+                flags.push_back(f);
+                controlsAsked = controls;
+                resolveAddress(controls.pamxctrl, &controlBlockBytes);
+            },
     });
     const int blocksBefore = liveGlobalBlocks();
 
     MIXERCONTROL control{};
     EXPECT_EQ(Nebular1::GetMixerControl(mixer, Wave, MIXERCONTROL_CONTROLTYPE_VOLUME, control), -1);
 
-    EXPECT_EQ(handles, (std::vector<HMIXER>{mixer, mixer}));   // as mixerOpen gave it, no type flag
+    EXPECT_EQ(handles, (std::vector<HMIXER>{mixer, mixer}));  // as mixerOpen gave it, no type flag
     EXPECT_EQ(flags, (std::vector<uint32_t>{3, 2}));
     EXPECT_EQ(lineAsked.cbStruct, 168u);
     EXPECT_EQ(lineAsked.dwComponentType, Wave);
     EXPECT_EQ(controlsAsked.cbStruct, 24u);
-    EXPECT_NE(controlsAsked.dwLineID, 0u);   // the wave line's id as the line lookup returned it
+    EXPECT_NE(controlsAsked.dwLineID, 0u);  // the wave line's id as the line lookup returned it
     EXPECT_EQ(controlsAsked.dwControlType, MIXERCONTROL_CONTROLTYPE_VOLUME);
     EXPECT_EQ(controlsAsked.cControls, 1u);
     EXPECT_EQ(controlsAsked.cbmxctrl, 148u);
@@ -100,8 +102,9 @@ TEST_F(Nebular1Test, FailedLookupLeavesTheRecordAsItWas) {
 
     // No line of the type: the record is untouched.
     MIXERCONTROL control = before;
-    EXPECT_EQ(Nebular1::GetMixerControl(mixer, MIXERLINE_COMPONENTTYPE_SRC_AUXILIARY,
-                                        MIXERCONTROL_CONTROLTYPE_VOLUME, control), Nebular1::False);
+    EXPECT_EQ(Nebular1::GetMixerControl(mixer, MIXERLINE_COMPONENTTYPE_SRC_AUXILIARY, MIXERCONTROL_CONTROLTYPE_VOLUME,
+                                        control),
+              Nebular1::False);
     EXPECT_EQ(std::memcmp(&control, &before, sizeof control), 0);
 
     // The line without the control: only cbStruct, set before the control lookup, changed.
@@ -136,11 +139,11 @@ TEST_F(Nebular1Test, StereoWritePutsLeftThenRightInAnEightByteBlock) {
     EXPECT_EQ(sent.cChannels, 2u);
     EXPECT_EQ(sent.cMultipleItems, 0u);
     EXPECT_EQ(sent.cbDetails, 4u);
-    EXPECT_EQ(block.bytes, 8u);   // exactly the two values, nothing beyond
+    EXPECT_EQ(block.bytes, 8u);  // exactly the two values, nothing beyond
     EXPECT_EQ(block.values, (std::vector<uint32_t>{30000, 65535}));
     EXPECT_EQ(card.values(Speakers, MixerControlKind::Volume), (std::vector<uint32_t>{30000, 65535}));
     EXPECT_EQ(Nebular1::LastMixerResult, 0);
-    EXPECT_EQ(GlobalLock(Nebular1::DetailsMemory), 0u);   // the block went before the call returned
+    EXPECT_EQ(GlobalLock(Nebular1::DetailsMemory), 0u);  // the block went before the call returned
     EXPECT_EQ(liveGlobalBlocks(), blocksBefore);
 }
 
@@ -165,7 +168,7 @@ TEST_F(Nebular1Test, OneChannelWritesSetTheWholeControl) {
     com::Variant minusOne = int32_t(-1);
     EXPECT_EQ(Nebular1::ClearControlValue(mixer, mute, minusOne), Nebular1::True);
     EXPECT_EQ(card.values(Wave, MixerControlKind::Mute), (std::vector<uint32_t>{0}));
-    EXPECT_EQ(minusOne.toInt32(), -1);   // not read, not changed
+    EXPECT_EQ(minusOne.toInt32(), -1);  // not read, not changed
 
     ASSERT_EQ(sent.size(), 3u);
     for (size_t i = 0; i < sent.size(); ++i) {
@@ -189,7 +192,7 @@ TEST_F(Nebular1Test, ReadGivesTheValueOrMinusOneWhenRefused) {
         EXPECT_EQ(blockAt(d.paDetails).bytes, 4u);
     }});
 
-    EXPECT_EQ(Nebular1::GetControlValue(mixer, volume), 40000);   // one channel: the whole control
+    EXPECT_EQ(Nebular1::GetControlValue(mixer, volume), 40000);  // one channel: the whole control
     EXPECT_EQ(Nebular1::LastMixerResult, 0);
 
     card.setRejecting(Wave, MixerControlKind::Volume, true);

@@ -14,8 +14,8 @@
 
 namespace testlib {
 
-class Counter final : public com::Object<com::IDispatch, com::IEventSource, com::IControl,
-                                         com::IPersistPropertyBag, com::IProvideClassInfo> {
+class Counter final : public com::Object<com::IDispatch, com::IEventSource, com::IControl, com::IPersistPropertyBag,
+                                         com::IProvideClassInfo> {
 public:
     Counter();
     ~Counter() override;
@@ -65,8 +65,8 @@ private:
     uint32_t color_ = DefaultColor;
     bool enabled_ = true;
     int lastResizeWidth_ = -1;
-    bool loaded_ = false;            // its stored values read (or it was placed new)
-    bool sizedBeforeLoad_ = false;   // a host gave it a size before that
+    bool loaded_ = false;           // its stored values read (or it was placed new)
+    bool sizedBeforeLoad_ = false;  // a host gave it a size before that
 };
 
 }  // namespace testlib

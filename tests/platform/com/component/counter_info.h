@@ -65,12 +65,11 @@ inline constexpr com::InterfaceInfo ICounter = {
     com::InterfaceDual | com::InterfaceHidden | com::InterfaceNonExtensible | com::InterfaceOleAutomation,
     CounterMembers};
 inline constexpr com::InterfaceInfo ICounterEvents = {
-    CounterEventsIid, "__Counter",
-    com::InterfaceHidden | com::InterfaceNonExtensible | com::InterfaceDispatchOnly, CounterEvents};
+    CounterEventsIid, "__Counter", com::InterfaceHidden | com::InterfaceNonExtensible | com::InterfaceDispatchOnly,
+    CounterEvents};
 
 inline constexpr com::ClassInfo CounterClass = {
-    CounterClsid, "Counter", "TwTest.Counter", {1, 0}, com::ClassControl, &ICounter, &ICounterEvents,
-    0x20191, 30000};
+    CounterClsid, "Counter", "TwTest.Counter", {1, 0}, com::ClassControl, &ICounter, &ICounterEvents, 0x20191, 30000};
 
 inline constexpr const com::ClassInfo* Classes[] = {&CounterClass};
 inline constexpr const com::InterfaceInfo* Interfaces[] = {&ICounter, &ICounterEvents};
