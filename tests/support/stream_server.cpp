@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -193,22 +194,44 @@ bool StreamServer::start(QString* reason) {
     }
 
     const uint16_t sourcePort = setup_.ports.front();
-    source_ = std::make_unique<QProcess>();
     const QString target = QStringLiteral("icecast://source:%1@127.0.0.1:%2%3")
                                .arg(QString::fromLatin1(sourcePassword_))
                                .arg(sourcePort)
                                .arg(QLatin1String(Mount));
-    if (!startProgram(*source_, "ffmpeg",
-                      {"-nostdin", "-loglevel", "error", "-re", "-f", "lavfi", "-i", "sine=frequency=440", "-c:a",
-                       "libmp3lame", "-b:a", "128k", "-content_type", "audio/mpeg", "-f", "mp3", target},
-                      reason))
-        return false;
-    if (!waitUntil([&] { return answers(sourcePort, Mount) || source_->state() == QProcess::NotRunning; }, 60000) ||
-        source_->state() == QProcess::NotRunning) {
-        *reason = QStringLiteral("the stream's source did not reach icecast2");
-        return false;
+    const QStringList sourceArguments{"-nostdin",
+                                      "-loglevel",
+                                      "error",
+                                      "-re",
+                                      "-f",
+                                      "lavfi",
+                                      "-i",
+                                      "sine=frequency=440",
+                                      "-c:a",
+                                      "libmp3lame",
+                                      "-b:a",
+                                      "128k",
+                                      "-content_type",
+                                      "audio/mpeg",
+                                      "-f",
+                                      "mp3",
+                                      target};
+    // On a busy machine the server can still turn the source away a moment after its ports
+    // accept: a source that gave up is started again until the mount answers (a minute at most,
+    // a bound only against a hang).
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        if (!source_ || source_->state() == QProcess::NotRunning) {
+            source_ = std::make_unique<QProcess>();
+            if (!startProgram(*source_, "ffmpeg", sourceArguments, reason)) return false;
+        }
+        if (waitUntil([&] { return answers(sourcePort, Mount) || source_->state() == QProcess::NotRunning; },
+                      int(std::max<qint64>(deadline.remainingTime(), 1))) &&
+            source_->state() != QProcess::NotRunning)
+            return true;
+        QThread::msleep(200);
     }
-    return true;
+    *reason = QStringLiteral("the stream's source did not reach icecast2");
+    return false;
 }
 
 void StreamServer::stop() {
