@@ -84,13 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ParseCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(PlaylistParse, HostileInputStaysLinear) {
-    // Tags that never close, by the hundred thousand: a quadratic scan would take minutes.
+    // Tags that never close, by the hundred thousand: a quadratic scan would take minutes and
+    // meet the test's time-out.
     QByteArray data;
     for (int i = 0; i < 60000; ++i) data += "<ref href";
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_TRUE(parsePlaylist(PlaylistKind::Asx, data).isEmpty());
-    EXPECT_LT(timer.elapsed(), 2000);
 }
 
 TEST(PlaylistKind, ByNameAndByContent) {

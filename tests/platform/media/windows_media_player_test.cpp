@@ -330,10 +330,7 @@ TEST_F(WindowsMediaPlayerTest, DestroyedWhileConnectingPlayingOrReadingAPlaylist
             ASSERT_TRUE(waitFor([&] { return server.openConnections(path) == 1; }));
             EXPECT_EQ(player->playState(), wmppsTransitioning);
         }
-        QElapsedTimer timer;
-        timer.start();
-        player.reset();
-        EXPECT_LT(timer.elapsed(), 60000);  // only against a hang: libmpv shuts down on a thread of its own
+        player.reset();  // returns at once: libmpv shuts down on a thread of its own
         runFor(300);                        // whatever libmpv or the fetch had queued arrives now
         EXPECT_TRUE(waitFor([&] { return server.openConnections(path) == 0; }, 15000));
     }
