@@ -110,8 +110,10 @@ std::vector<DriveEntry> listDrives() {
 
     QFile table(mountInfoPath());
     if (table.open(QIODevice::ReadOnly)) {
-        while (!table.atEnd()) {
-            const QStringList fields = QString::fromUtf8(table.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // Files under /proc report a size of 0, so atEnd() holds before anything is read: the
+        // table is read line by line until a read returns nothing.
+        for (QByteArray line = table.readLine(); !line.isEmpty(); line = table.readLine()) {
+            const QStringList fields = QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (fields.size() < 5) continue;
             const auto disk = diskFolderOf(fields[2]);
             if (!disk) continue;

@@ -8,14 +8,21 @@
 namespace forms {
 namespace {
 constexpr int Unlimited = 32767;
+
+// The platform's text box holds a C string: text given to it ends at its first zero character,
+// so a tag field padded with zero bytes shows, counts and gives back only what comes before.
+QString upToFirstZero(const QString& text) {
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    return zero < 0 ? text : text.left(zero);
 }
+}  // namespace
 
 TextBox::TextBox(Container* container, const Rect& place, const QString& text)
     : WindowedControl(container, place), edit_(new QLineEdit()) {
     setBackColor(rt::WindowBackground);
     setForeColor(rt::WindowText);
     edit_->setMaxLength(Unlimited);
-    edit_->setText(text);
+    edit_->setText(upToFirstZero(text));
     // Typing, pasting and deleting by the user: Change from the event loop.
     QObject::connect(edit_, &QLineEdit::textEdited, [this] { dispatchHandler(form(), Change); });
     attachWidget(edit_);
@@ -24,7 +31,8 @@ TextBox::TextBox(Container* container, const Rect& place, const QString& text)
 QString TextBox::Text() const { return edit_->text(); }
 
 void TextBox::setText(const QString& text) {
-    const QString cut = maxLength_ > 0 ? text.left(maxLength_) : text;
+    const QString ended = upToFirstZero(text);
+    const QString cut = maxLength_ > 0 ? ended.left(maxLength_) : ended;
     if (cut == edit_->text()) return;
     edit_->setText(cut);
     raiseHandler(form(), Change);

@@ -1,6 +1,6 @@
 #pragma once
-// TextBox: a single-line edit box. MaxLength also cuts text that code sets; Change follows
-// every real change of the text, typed or set.
+// TextBox: a single-line edit box. Text set by code ends at its first zero character and is cut
+// to MaxLength; Change follows every real change of the text, typed or set.
 #include "forms/windowed_control.h"
 
 class QLineEdit;

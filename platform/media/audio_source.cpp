@@ -144,6 +144,12 @@ void AudioSource::setPaused(bool paused) {
     stopDeadlineOnceSounding();
 }
 
+void AudioSource::playOn() {
+    paused_ = false;
+    if (stage_ == Stage::Opened && engine_) engine_->playOn();
+    stopDeadlineOnceSounding();
+}
+
 void AudioSource::seek(double seconds) {
     if (stage_ == Stage::Opened && engine_) engine_->seek(seconds);
 }

@@ -51,6 +51,8 @@ public:
 
     void setPaused(bool paused);
     void seek(double seconds);
+    // Unpauses, from the beginning when the file is held at its end (MpvEngine::playOn).
+    void playOn();
 
     // Settings survive the engine: they apply from its creation on.
     void setVolume(double percent);

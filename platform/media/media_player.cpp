@@ -150,9 +150,8 @@ void MediaPlayer::Play() {
         audio_.open(soundAddress_, false);
         return;
     }
-    if (engine.eofReached) audio_.seek(0.0);
     intent_ = Intent::Playing;
-    audio_.setPaused(false);
+    audio_.playOn();
 }
 
 void MediaPlayer::Pause() {

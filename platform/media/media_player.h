@@ -13,7 +13,9 @@
 // - With auto-start on the file plays at once (2), with auto-start off it stays stopped (0).
 //   Play makes it 2 at once; Pause 1; Stop 0 with the position back at 0.
 // - At the end of a file: 0, the position at the end; Play starts it again from the beginning.
-//   A seek there leaves it stopped at the new place; Play goes on from there.
+//   A seek there leaves it stopped at the new place; Play goes on from there. A seek that reaches
+//   the end (to it, or, while not playing, into the last moments that libmpv hands its output
+//   at once) is the end as well: Play starts the file again.
 // - An animated picture (GIF) is shown in the view: Play runs it (2), Pause holds it (1), Stop
 //   stops it on its first frame (0). Its Duration and CurrentPosition read 0.
 #include "media/audio_source.h"

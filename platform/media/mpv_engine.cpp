@@ -16,7 +16,7 @@ namespace media {
 namespace {
 
 // Replies carry what they answer in their top byte and the request's serial below it.
-enum ReplyKind : uint64_t { ReplyOther = 0, ReplyLoad = 1, ReplySeek = 2, ReplyDuration = 3 };
+enum ReplyKind : uint64_t { ReplyOther = 0, ReplyLoad = 1, ReplySeek = 2, ReplyDuration = 3, ReplyEnd = 4 };
 constexpr int ReplyKindShift = 56;
 
 uint64_t replyTag(ReplyKind kind, uint64_t serial) {
@@ -153,6 +153,8 @@ void MpvEngine::resetFileState(LoadPhase phase) {
     durationPending_ = false;
     seekPending_ = false;
     holdPosition_ = false;
+    pausedSeekMade_ = false;
+    awaitingEndReply_ = false;
 }
 
 void MpvEngine::load(const QString& target, bool paused) {
@@ -189,6 +191,8 @@ void MpvEngine::unload() {
 
 void MpvEngine::setPaused(bool paused) {
     paused_ = paused;
+    awaitingEndReply_ = false;
+    if (!paused) pausedSeekMade_ = false;
     // Paused before a seek has landed, the output would report the target less what it buffered.
     holdPosition_ = paused && (holdPosition_ || seekPending_);
     setPropertyFlag("pause", paused);
@@ -203,10 +207,53 @@ void MpvEngine::seek(double seconds) {
     // A paused output reports the sought position less the sound it has buffered ahead (the
     // silent output a whole 0.2 s of it); the position of a paused player is where it was sent.
     holdPosition_ = paused_;
+    pausedSeekMade_ = pausedSeekMade_ || paused_;
     seekReplied_ = false;
     const QByteArray target = QByteArray::number(state_.position, 'f', 3);
     const char* command[] = {"seek", target.constData(), "absolute+exact", nullptr};
     mpv_command_async(handle_, replyTag(ReplySeek, seekSerial_), command);
+}
+
+void MpvEngine::playOn() {
+    if (awaitingEndReply_) return;
+    if (state_.eofReached) {
+        seek(0.0);
+        setPaused(false);
+        return;
+    }
+    if (pausedSeekMade_ && handle_) {
+        playOnAfterPausedSeek();
+        return;
+    }
+    setPaused(false);
+}
+
+// libmpv takes a file's end as reached once its last sound is handed to the output, and a seek
+// made while paused fills the output at once: a paused seek into the last moments of a file (as
+// every seek is once keep-open holds the file at its end) runs into the end there. libmpv
+// announced "not at the end" as the seek began and announces nothing after it, so the state
+// here says the file stands mid-way. Unpaused at its end, libmpv pauses itself again at once
+// (keep-open) and plays nothing. So it is asked where it stands before it plays on: at its end,
+// the file starts again from its beginning, as one that played to its end does.
+void MpvEngine::playOnAfterPausedSeek() {
+    awaitingEndReply_ = true;
+    mpv_get_property_async(handle_, replyTag(ReplyEnd, seekSerial_), "eof-reached", MPV_FORMAT_FLAG);
+}
+
+void MpvEngine::onEndReply(const mpv_event& event) {
+    if (!awaitingEndReply_) return;
+    awaitingEndReply_ = false;
+    // A seek made meanwhile may have moved the file again: ask once more.
+    if (event.reply_userdata != replyTag(ReplyEnd, seekSerial_)) {
+        playOnAfterPausedSeek();
+        return;
+    }
+    const auto* property = static_cast<const mpv_event_property*>(event.data);
+    const bool atTheEnd =
+        event.error >= 0 && property->format == MPV_FORMAT_FLAG && *static_cast<const int*>(property->data) != 0;
+    if (atTheEnd) seek(0.0);
+    setPaused(false);
+    dirty_ = true;
 }
 
 void MpvEngine::setVolume(double percent) { setPropertyDouble("volume", std::max(0.0, percent)); }
@@ -246,6 +293,10 @@ void MpvEngine::handle(const mpv_event& event) {
     switch (event.event_id) {
     case MPV_EVENT_COMMAND_REPLY: onCommandReply(event); break;
     case MPV_EVENT_GET_PROPERTY_REPLY:
+        if (replyKind(event.reply_userdata) == ReplyEnd) {
+            onEndReply(event);
+            break;
+        }
         if (replyKind(event.reply_userdata) == ReplyDuration && replySerial(event.reply_userdata) == loadSerial_) {
             durationPending_ = false;
             const auto* property = static_cast<const mpv_event_property*>(event.data);

@@ -60,6 +60,9 @@ public:
     void unload();
     void setPaused(bool paused);
     void seek(double seconds);
+    // Plays on from where the file stands, or from its beginning when it is held at its end. After
+    // a seek made while paused libmpv is asked first where it stands: see playOnAfterPausedSeek.
+    void playOn();
     void setVolume(double percent);
     void setMute(bool mute);
     void setSpeed(double speed);
@@ -82,6 +85,8 @@ private:
     void onStartFile(int64_t entry);
     void onEndFile(const mpv_event& event);
     void onPropertyChange(const mpv_event& event);
+    void onEndReply(const mpv_event& event);
+    void playOnAfterPausedSeek();
     bool isOurs(int64_t entry) const;
     bool currentIsOurs() const { return isOurs(playingEntry_); }
     bool settled() const;
@@ -105,8 +110,10 @@ private:
     uint64_t seekSerial_ = 0;
     bool seekPending_ = false;  // position readings are stale until the seek lands
     bool seekReplied_ = false;
-    bool paused_ = false;        // as last asked for, or as libmpv paused at the end
-    bool holdPosition_ = false;  // paused with a seek: the position is its target
+    bool paused_ = false;            // as last asked for, or as libmpv paused at the end
+    bool holdPosition_ = false;      // paused with a seek: the position is its target
+    bool pausedSeekMade_ = false;    // a seek while paused, not played on from yet
+    bool awaitingEndReply_ = false;  // playOn waits to hear whether libmpv is at its end
     bool dirty_ = false;
     std::optional<int> failureToReport_;
 };

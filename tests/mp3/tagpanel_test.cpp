@@ -250,6 +250,37 @@ TEST_F(TagPanelTest, TheTextBoxesTakeTheTagsFieldLengths) {
     }
 }
 
+// Tags padded with zero bytes (as encoders write them): the boxes end their texts at the first
+// zero, so the year box is empty and takes "2024", the artist box takes more letters, and Save
+// writes what was typed.
+TEST_F(TagPanelTest, ZeroPaddedFieldsCanBeTypedOverAndSaved) {
+    const QByteArray zeroPadded =
+        mp3test::trailer("Journey Song", "Journey Artist", "Journey Album", "", "made by hand", 17, "TAG", '\0');
+    const QString file = taggedSong("padded.mp3", zeroPadded);
+    const QByteArray audio = read(file).chopped(128);
+    host().Show();
+    ASSERT_TRUE(loadPlaying(file));
+    TagPanel& p = panel();
+    EXPECT_EQ(p.txtArtist.Text(), "Journey Artist");
+    EXPECT_EQ(p.txtYear.Text(), "");
+
+    QTest::keyClicks(p.txtYear.widget(), "2024");
+    QTest::keyClick(p.txtArtist.widget(), Qt::Key_End);
+    QTest::keyClicks(p.txtArtist.widget(), " X");
+    QTest::mouseClick(p.cmdsave.widget(), Qt::LeftButton);
+
+    EXPECT_EQ(shownBoxes(), std::vector<QString>{"Tag Saved Success Fully"});
+    const QByteArray saved = read(file);
+    EXPECT_EQ(saved.left(audio.size()), audio);
+    // The object pads what it is given with blanks; the untouched fields keep their texts.
+    EXPECT_EQ(saved.mid(audio.size()),
+              mp3test::trailer("Journey Song", "Journey Artist X", "Journey Album", "2024", "made by hand", 17));
+    cIDV3 reread;
+    reread.setFilename(file);
+    EXPECT_EQ(reread.Artist(), "Journey Artist X");
+    EXPECT_EQ(reread.Year(), "2024");
+}
+
 // A station window: stored texts, buttons off at its Load; a real click on a button is no Click.
 TEST_F(TagPanelTest, AStationWindowsPanelShowsNotAvailableAndItsButtonsDoNotAnswer) {
     TagPanel& p = panel();

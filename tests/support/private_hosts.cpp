@@ -1,9 +1,10 @@
 #include "private_hosts.h"
 
+#include "private_mounts.h"
+
 #include <QFile>
 #include <QTemporaryFile>
 
-#include <sched.h>
 #include <sys/mount.h>
 
 #include <cerrno>
@@ -19,15 +20,7 @@ QString failure(const char* step) { return QStringLiteral("%1: %2").arg(QLatin1S
 }  // namespace
 
 bool usePrivateHosts(const QStringList& names, QString* reason) {
-    if (unshare(CLONE_NEWNS) != 0) {
-        *reason = failure("cannot make a mount namespace");
-        return false;
-    }
-    // Nothing mounted from here on may reach the machine's own namespace.
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        *reason = failure("cannot make the mounts private");
-        return false;
-    }
+    if (!usePrivateMounts(reason)) return false;
     QFile original(QString::fromLatin1(HostsFile));
     QByteArray hosts = original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
     if (!hosts.isEmpty() && !hosts.endsWith('\n')) hosts += '\n';

@@ -1,6 +1,7 @@
 #pragma once
 // A machine's mount table and block devices laid out in a temporary folder, in the shapes of
-// /proc/self/mountinfo and /sys, for the drive scan to read instead of the real ones.
+// /proc/self/mountinfo and /sys, for the drive scan to read instead of the real ones (or the
+// block devices alone, with the process's own mount table).
 #include "comctl/drives_testing.h"
 
 #include <QDir>
@@ -43,6 +44,9 @@ public:
             QStringLiteral("%1 28 %2 / %3 rw,relatime - vfat /dev/x rw\n").arg(++mountId_).arg(majorMinor, escaped);
         writeFile(QStringLiteral("mountinfo"), mountTable_.toUtf8());
     }
+    // The block devices described here, with the mount table of the process itself
+    // (/proc/self/mountinfo): what the test really mounted, on a device it describes.
+    void useWithOwnMountTable() { comctl::setDriveSources({QString(), QDir(root()).filePath(QStringLiteral("sys"))}); }
     void use() {
         writeFile(QStringLiteral("mountinfo"), mountTable_.toUtf8());
         comctl::setDriveSources(

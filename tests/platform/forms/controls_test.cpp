@@ -1,5 +1,6 @@
-// The intrinsic controls' own rules: text boxes cut to MaxLength, labels raise Change only on
-// a real change, option buttons form one group per container, lists and check boxes raise Click.
+// The intrinsic controls' own rules: text boxes end text at a zero and cut it to MaxLength,
+// labels raise Change only on a real change, option buttons form one group per container, lists
+// and check boxes raise Click.
 #include "forms_fixture.h"
 
 #include <QComboBox>
@@ -41,6 +42,18 @@ TEST_F(FormsTest, ATextBoxCutsTextSetByCodeToMaxLength) {
         EXPECT_EQ(window.percent.Text(), c.shown) << c.set;
         EXPECT_EQ(window.textChanges, c.changes) << c.set;
     }
+    // The box holds a C string: text ends at its first zero character, and only what comes
+    // before it counts against MaxLength (four zero bytes make an empty box, not a full one).
+    const QChar zero(u'\0');
+    window.percent.setText(QString(4, zero));
+    EXPECT_EQ(window.percent.Text(), "");
+    EXPECT_EQ(window.textChanges, 3);
+    window.percent.setText("19" + QString(zero) + "99");
+    EXPECT_EQ(window.percent.Text(), "19");
+    EXPECT_EQ(window.textChanges, 4);
+    forms::TextBox made{&window, {.left = 0, .top = 2000, .width = 615, .height = 285}, "N/A" + QString(zero) + "x"};
+    EXPECT_EQ(made.Text(), "N/A");
+
     // Lowering MaxLength cuts the text already there.
     window.percent.setMaxLength(0);
     window.percent.setText("123456");
