@@ -11,8 +11,10 @@
 
 namespace {
 constexpr int FrameCount = 16;
+// The player that shows the picture takes its size and lies above the played-time label, whose
+// top is 72 px below the picture's: a taller picture would cover the top of the label's text.
 constexpr int Width = 239;
-constexpr int Height = 75;
+constexpr int Height = 72;
 constexpr int Bars = 14;
 
 QImage drawFrame(int frame) {

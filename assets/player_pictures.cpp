@@ -1,5 +1,5 @@
 // Build-time tool: draws the pictures of the player windows into a folder, as PNG files:
-// the two skins (the face every player window lies on), the face's parts that lie above it
+// the skins (the faces the player windows lie on), the face's parts that lie above it
 // (status plate, display, "Play List" light), the transport buttons' hover and pressed looks,
 // the four level icons, the window icon and the two pointers. The display is joined into a GIF
 // by ffmpeg afterwards, as the window stores it.
@@ -254,7 +254,7 @@ void engrave(QPainter& p, const QRectF& r, const QString& text, int px, const QC
 }
 
 // A dark recess with a thin light lip: where a display, a readout or a track sits.
-void recess(QPainter& p, const QRectF& r, const Palette& c, double radius, const QColor& fill) {
+void recess(QPainter& p, const QRectF& r, const Palette& c, double radius, const QBrush& fill) {
     p.setPen(Qt::NoPen);
     p.setBrush(c.edgeLight.darker(170));
     p.drawRoundedRect(r.adjusted(-2, -2, 2, 2), radius + 2, radius + 2);
@@ -305,9 +305,27 @@ void heart(QPainter& p, QPointF o, double s, const QColor& ink) {
     p.drawPath(h);
 }
 
-// The face. The hot spots' places come from the window description (twips); the skins of the
-// Telugu and Kannada windows have their two left keys where those windows put `fm` and `Label9`.
-QImage skin(const Palette& c, bool telugu) {
+// What sets the faces apart. A face is shared by windows of different regions, so it names none.
+enum class Weave { Plain, Diagonal };                // the Tamil look's plain brushing, the Telugu look's weave
+enum class KeyPlaces { TamilWindow, TeluguWindow };  // where the window puts `Label9` and `fm`, the two left keys
+enum class TitleStrip { Dark, Pale };                // under a white title, or under the MP3 window's dark one
+struct Face {
+    const Palette& look;
+    Weave weave;
+    KeyPlaces keys;
+    TitleStrip strip;
+};
+
+// The faces and the windows that wear them.
+const Face TamilFace{Tamil, Weave::Plain, KeyPlaces::TamilWindow, TitleStrip::Dark};        // Tamil, Malayalam
+const Face TeluguFace{Telugu, Weave::Diagonal, KeyPlaces::TeluguWindow, TitleStrip::Dark};  // Telugu
+const Face KannadaFace{Telugu, Weave::Diagonal, KeyPlaces::TamilWindow, TitleStrip::Dark};  // Kannada
+const Face Mp3Face{Tamil, Weave::Plain, KeyPlaces::TamilWindow, TitleStrip::Pale};          // MP3
+
+// The face. The hot spots' places come from the window description (twips); the two left keys lie
+// where the window that wears the face puts `Label9` and `fm`.
+QImage skin(const Face& face) {
+    const Palette& c = face.look;
     QImage image(908, 320, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -322,8 +340,8 @@ QImage skin(const Palette& c, bool telugu) {
         p.setPen(QColor(255, 255, 255, (y / 3) % 2 ? 6 : 11));
         p.drawLine(0, y, 908, y);
     }
-    if (telugu) {
-        // The Telugu face: a fine diagonal weave instead of the plain brushing.
+    if (face.weave == Weave::Diagonal) {
+        // The Telugu look: a fine diagonal weave over the plain brushing.
         p.setPen(QPen(QColor(255, 220, 180, 10), 1));
         for (int x = -320; x < 908; x += 9) p.drawLine(x, 320, x + 320, 0);
     }
@@ -341,19 +359,26 @@ QImage skin(const Palette& c, bool telugu) {
     p.drawRoundedRect(bezel.adjusted(3, 3, -3, -3), 13, 13);
 
     // Left column: the MP3 window and the region chooser.
-    const QRectF mp3Key = telugu ? twips(360, 480, 1215, 615) : twips(480, 360, 1215, 735);
-    const QRectF mapKey = telugu ? twips(360, 1200, 1215, 615) : twips(480, 1200, 1215, 615);
+    const bool teluguPlaces = face.keys == KeyPlaces::TeluguWindow;
+    const QRectF mp3Key = teluguPlaces ? twips(360, 480, 1215, 615) : twips(480, 360, 1215, 735);
+    const QRectF mapKey = teluguPlaces ? twips(360, 1200, 1215, 615) : twips(480, 1200, 1215, 615);
     key(p, mp3Key, c, QStringLiteral("MP3"));
     key(p, mapKey, c, QStringLiteral("MAP"));
 
     // Title strip: the scrolling title runs on it, between window x 128 and 688.
     // It ends under the status plate (`Image1`, window x 687), where the parked title hides.
+    // The MP3 window's title keeps the default label colour, black: its strip is a pale panel
+    // like the display's.
     const QRectF strip = skinRect(118, 50, 574, 26);
-    recess(p, strip, c, 5, c.deep.darker(160));
-    engrave(p, skinRect(200, 26, 420, 20),
-            telugu ? QStringLiteral("T U N E W E L L   ·   T E L U G U")
-                   : QStringLiteral("T U N E W E L L   ·   T A M I L"),
-            11, c.text.darker(115));
+    if (face.strip == TitleStrip::Pale) {
+        QLinearGradient panel(strip.topLeft(), strip.bottomLeft());
+        panel.setColorAt(0, Lcd);
+        panel.setColorAt(1, Lcd.darker(108));
+        recess(p, strip, c, 5, panel);
+    } else {
+        recess(p, strip, c, 5, c.deep.darker(160));
+    }
+    engrave(p, skinRect(200, 26, 420, 20), QStringLiteral("T U N E W E L L"), 11, c.text.darker(115));
 
     // About and donate.
     const QRectF about = twips(2520, 1440, 855, 615);
@@ -408,14 +433,15 @@ QImage skin(const Palette& c, bool telugu) {
 
 // `Image1`: the status plate at the top right, with the network monitor's key where `Label12`
 // lies (window 752, 32; the plate lies at 687, 18). It is opaque: the scrolling title parks
-// beneath it and slides out from under its left edge. Its right part runs to the window's edge.
+// beneath it and slides out from under its left edge. The plate runs whole to the picture's right
+// end, past the window's edge while the window is narrow and under the station list while it is
+// wide, so that no part of the parked title shows right of it.
 QImage statusPlate(const Palette& c) {
     QImage image = blank(188, 66);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // The plate ends with the face's bezel (window x 844); beyond it only a thin dark band, the
-    // shade of the face's edge, keeps the parked title hidden.
-    const QRectF plate(0, 0, 157, 66);
+    // Its right end lies beyond the picture: only the left corners are rounded.
+    const QRectF plate(0, 0, 188 + 20, 66);
     QLinearGradient glass(0, 0, 0, 66);
     glass.setColorAt(0, QColor(46, 48, 52));
     glass.setColorAt(0.5, QColor(24, 25, 28));
@@ -423,7 +449,6 @@ QImage statusPlate(const Palette& c) {
     p.setPen(QPen(metal(plate, c), 2));
     p.setBrush(glass);
     p.drawRoundedRect(plate.adjusted(1, 1, -1, -1), 10, 10);
-    p.fillRect(QRectF(157, 37, 31, 17), QColor(24, 27, 32));
     const QRectF netKey(65, 14, 81, 41);
     key(p, netKey, c, QString());
     // Signal bars and "NET".
@@ -442,7 +467,8 @@ QImage statusPlate(const Palette& c) {
     return image;
 }
 
-// `Image2`: the display's face, a pale panel in a dark bezel, with a line for the played time.
+// `Image2`: the display's face, a pale panel in a dark bezel. The activity picture lies on its
+// upper part and the played time on its lower part (from y 72), which stays plain for the text.
 QImage display() {
     QImage image(310, 100, QImage::Format_RGB32);
     image.fill(QColor(20, 22, 26));
@@ -456,8 +482,6 @@ QImage display() {
     p.drawRoundedRect(QRectF(0, 0, 310, 100), 6, 6);
     p.setPen(QPen(QColor(120, 120, 80, 90), 1));
     for (int x = 245; x < 306; x += 6) p.drawLine(x, 10, x, 66);
-    p.setPen(QPen(QColor(90, 90, 60), 1));
-    p.drawLine(6, 74, 304, 74);
     return image;
 }
 
@@ -552,8 +576,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    bool ok = save(skin(Tamil, false), folder, "skin_tamil.png") &&
-              save(skin(Telugu, true), folder, "skin_telugu.png") &&
+    bool ok = save(skin(TamilFace), folder, "skin_tamil.png") && save(skin(TeluguFace), folder, "skin_telugu.png") &&
+              save(skin(KannadaFace), folder, "skin_kannada.png") && save(skin(Mp3Face), folder, "skin_mp3.png") &&
               save(statusPlate(Shared), folder, "status_plate.png") && save(display(), folder, "display.png") &&
               save(playListLight(Shared), folder, "playlist.png") && save(windowIcon(), folder, "tafm_icon.png") &&
               save(handPointer(), folder, "hand.png") && save(donatePointer(), folder, "donate.png");

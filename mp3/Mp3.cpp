@@ -10,6 +10,7 @@ const PlayerWindowSwitches Mp3Switches{
     .stationStartingMuted = {},
     .caption = QStringLiteral("Mp3 Player"),
     .storedIcon = false,
+    .skin = Skin::Mp3,
     .hasMa = false,
     .label9 = {{480, 1080, 1215, 735}, true},
     .hasLabel13 = true,

@@ -23,6 +23,16 @@ namespace {
 // The stored pictures, kept as files in the program's folder.
 forms::Picture stored(const char* name) { return forms::LoadPicture(rt::appPath() + "/img/" + name); }
 
+const char* skinPicture(Skin skin) {
+    switch (skin) {
+    case Skin::Tamil: return "skin_tamil.png";
+    case Skin::Telugu: return "skin_telugu.png";
+    case Skin::Kannada: return "skin_kannada.png";
+    case Skin::Mp3: return "skin_mp3.png";
+    }
+    return "skin_tamil.png";
+}
+
 }  // namespace
 
 // The stored state of the window description.
@@ -124,7 +134,7 @@ void PlayerWindow::storeLook() {
     pls.setPicture(stored("playlist.png"));
     pls.setVisible(false);
     Main.setStretch(true);
-    Main.setPicture(stored(switches.skin == Skin::Telugu ? "skin_telugu.png" : "skin_tamil.png"));
+    Main.setPicture(stored(skinPicture(switches.skin)));
 
     mnusystray.setVisible(false);
 }

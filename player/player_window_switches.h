@@ -9,8 +9,11 @@
 #include <QString>
 #include <optional>
 
-// Which of the two skin pictures lies beneath the face.
-enum class Skin { Tamil, Telugu };
+// Which skin picture lies beneath the face: the Tamil look (the Tamil and Malayalam windows),
+// the Telugu look (the Telugu window), the Telugu look with its keys under the Tamil window's
+// `Label9` and `fm` places (the Kannada window), or the Tamil look with a pale title strip under
+// the MP3 window's dark title.
+enum class Skin { Tamil, Telugu, Kannada, Mp3 };
 
 // Where Load takes the window's icon from (besides the icon animation).
 enum class IconAtLoad {

@@ -10,7 +10,7 @@ namespace {
 const PlayerWindowSwitches kannaSwitches{
     .stationStartingMuted = {},
     .storedIcon = false,
-    .skin = Skin::Telugu,
+    .skin = Skin::Kannada,
     .stationFrameCaption = {},
     .stationFrameWidth = 3975,
     .stationFrameStoredHeight = 4815,

@@ -1,7 +1,8 @@
 #pragma once
-// The Kannada station window: the template with the Telugu skin and a narrow, short, dark station
-// frame without a caption; no notification-area icon and no Unload handling. Its Load starts by
-// taking the Tamil window's icon, which shows until its own icon animation's first tick.
+// The Kannada station window: the template in the Telugu look (its keys where its own hot spots
+// lie, at the Tamil places) and a narrow, short, dark station frame without a caption; no
+// notification-area icon and no Unload handling. Its Load starts by taking the Tamil window's
+// icon, which shows until its own icon animation's first tick.
 #include "StationButtons.h"
 #include "StationStatus.h"
 #include "station_window.h"

@@ -4,6 +4,9 @@
 #include "Tafm.h"
 #include "player_fixture.h"
 
+#include <gmock/gmock.h>
+#include <vector>
+
 namespace {
 
 TEST_F(PlayerWindowTest, StoredPicturesKeepTheirControlsPlaces) {
@@ -40,6 +43,32 @@ TEST_F(PlayerWindowTest, StoredPicturesKeepTheirControlsPlaces) {
     }
     EXPECT_FALSE(w.Icon().isNull());
     EXPECT_EQ(w.Label1.MouseIcon().hotSpot, QPoint(12, 1));
+}
+
+// The activity picture plays in `pstate`, which takes the picture's size and, a windowed control,
+// lies above the played-time label below it: the picture ends where the label begins, so the
+// label's text shows whole on the display.
+TEST_F(PlayerWindowTest, TheActivityPictureLeavesThePlayedTimeClear) {
+    auto& w = forms::the<Tafm>();
+    ASSERT_EQ(w.pstate.FileName(), rt::appPath() + "/img/play.gif");
+    ASSERT_GT(w.pstate.Height(), 0);
+    EXPECT_FALSE(w.pstate.pixelRect().intersects(w.time.pixelRect()));
+    EXPECT_TRUE(w.Image2.pixelRect().contains(w.pstate.pixelRect()));
+}
+
+// The status plate hides the parked title right of it: from its middle to its right end it is
+// opaque over its whole height, with no narrower piece jutting out towards the station list.
+TEST_F(PlayerWindowTest, TheStatusPlateRunsWholeToItsRightEnd) {
+    const QImage plate = forms::the<Tafm>().Image1.Picture().image();
+    auto opaqueRows = [&](int x) {
+        int rows = 0;
+        for (int y = 0; y < plate.height(); ++y) rows += qAlpha(plate.pixel(x, y)) == 255;
+        return rows;
+    };
+    std::vector<int> shorterColumns;
+    for (int x = plate.width() / 2; x < plate.width(); ++x)
+        if (opaqueRows(x) < plate.height()) shorterColumns.push_back(x);
+    EXPECT_THAT(shorterColumns, ::testing::IsEmpty());
 }
 
 TEST_F(PlayerWindowTest, OverlappingControlsTakeTheMouseInTheStoredOrder) {
