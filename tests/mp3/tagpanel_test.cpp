@@ -8,6 +8,7 @@
 #include "mp3_window_fixture.h"
 #include "runtime/file_names.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include <cstdio>
@@ -247,6 +248,23 @@ TEST_F(TagPanelTest, TheTextBoxesTakeTheTagsFieldLengths) {
     for (const auto& c : cases) {
         c.box->setText(QString(40, QLatin1Char('x')));
         EXPECT_EQ(c.box->Text().size(), c.length);
+    }
+}
+
+// Each field's name shows whole on one line in its label, and the label ends before its field.
+TEST_F(TagPanelTest, EveryFieldNameFitsItsLabelBesideItsField) {
+    TagPanel& p = panel();
+    const struct {
+        forms::Label& label;
+        forms::Control& field;
+    } rows[] = {{p.Label3, p.txtFilename},    {p.lblFields(0), p.txtTitle}, {p.lblFields(1), p.txtArtist},
+                {p.lblFields(2), p.txtAlbum}, {p.lblFields(3), p.txtYear},  {p.lblFields(4), p.txtComment},
+                {p.lblFields(5), p.cboGenre}};
+    for (const auto& row : rows) {
+        const QString name = row.label.Caption();
+        EXPECT_LE(QFontMetrics(row.label.qtFont()).horizontalAdvance(name), row.label.pixelRect().width())
+            << name.toStdString();
+        EXPECT_LE(row.label.Left() + row.label.Width(), row.field.Left()) << name.toStdString();
     }
 }
 
