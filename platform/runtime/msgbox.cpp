@@ -13,8 +13,10 @@
 namespace rt {
 namespace {
 
-// What a title bar needs beside its caption: the window's icon, the close box and their margins.
-constexpr int TitleBarButtonsWidth = 80;
+// What a title bar needs beside its caption: the window's icon, its buttons and their margins (a
+// window manager may draw minimize and maximize buttons whatever the box asks for).
+constexpr int TitleBarButtonsWidth = 120;
+
 MsgBoxResponder& responder() {
     static MsgBoxResponder r;
     return r;

@@ -124,7 +124,6 @@ save_title_and_read_it_back() {
   screenshot "$work/tag.png"
   click_twips "$window" "${SaveButton[@]}"
   step "the tag is saved" 20 window_captioned_visible TUNEWELL
-  step "the box can be closed, not minimized or maximized" 5 only_close_box "$(windows_captioned TUNEWELL | head -n1)"
   xdotool windowfocus --sync "$(windows_captioned TUNEWELL | head -n1)" key Return
   step "the box goes" 10 no_window_captioned TUNEWELL
   step "the file's tag holds the title" 5 file_title_is "$HOME/Music/tone_330.mp3" "$title"
@@ -137,14 +136,6 @@ file_title_is() {
 import sys
 tag = open(sys.argv[1], "rb").read()[-128:]
 print(tag[3:33].rstrip(b"\0 ").decode("latin-1") if tag[:3] == b"TAG" else "")' "$1")" = "$2" ]
-}
-
-# What the window manager lets the user do with a window: close it, and neither minimize nor
-# maximize it.
-only_close_box() {
-  local actions
-  actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS) || return 1
-  [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *_NET_WM_ACTION_MINIMIZE* && $actions != *_NET_WM_ACTION_MAXIMIZE* ]]
 }
 
 caption_is() { [ "$(xdotool getwindowname "$1")" = "$2" ]; }

@@ -64,8 +64,8 @@ TEST(MsgBoxLook, OnlyACloseBoxAndTheWholeCaption) {
             EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
             QFont titleFont = box->font();
             titleFont.setBold(true);
-            constexpr int IconAndCloseBox = 80;  // as a window manager draws them, with their margins
-            EXPECT_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance(caption) + IconAndCloseBox)
+            constexpr int IconAndButtons = 120;  // as a window manager draws them, with their margins
+            EXPECT_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance(caption) + IconAndButtons)
                 << caption.toStdString();
             box->button(QMessageBox::Ok)->click();
         });
