@@ -7,7 +7,6 @@ namespace {
 
 // Where the MP3 window differs from the Tamil window.
 const PlayerWindowSwitches Mp3Switches{
-    .stationStartingMuted = {},
     .caption = QStringLiteral("Mp3 Player"),
     .storedIcon = false,
     .skin = Skin::Mp3,

@@ -44,6 +44,16 @@ DetailValue valueOf(const CInterface& i) {
         return value;
 }
 
+// The user's short date and the time to the minute on the 24-hour clock, in local time. It fits
+// the 1600-twip column where a locale's own date-time form may not: some carry the seconds, some
+// spell out the half of the day in a long word.
+QString dateTimeText(const QDateTime& moment) {
+    const QDateTime local = moment.toLocalTime();
+    const QLocale locale;
+    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(local.time(), QStringLiteral("HH:mm"));
+}
+
 }  // namespace
 
 const std::array<DetailRow, 21> InterfaceDetailRows{{
@@ -76,8 +86,7 @@ QString operationalStatusName(int64_t code) { return nameOf(OperationalNames, co
 
 QString detailText(const DetailValue& value, DetailForm form) {
     if (const auto* text = std::get_if<QString>(&value)) return *text;
-    if (const auto* date = std::get_if<QDateTime>(&value))
-        return date->isValid() ? QLocale().toString(date->toLocalTime(), QLocale::ShortFormat) : QString();
+    if (const auto* date = std::get_if<QDateTime>(&value)) return date->isValid() ? dateTimeText(*date) : QString();
     const int64_t number = std::get<int64_t>(value);
     switch (form) {
     case DetailForm::GroupedThree: return rt::Format(double(number), QStringLiteral("### ### ###"));

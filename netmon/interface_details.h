@@ -20,7 +20,7 @@ enum class DetailForm {
     TypeName,         // InterfaceType through its name table
     AdminName,        // AdminStatus through its name table
     OperationalName,  // OperationalStatus through its name table
-    DateTime,         // the user's short date and time
+    DateTime,         // the user's short date and the time in hours and minutes (24-hour)
 };
 
 // A property's value: a text, a number or code (every one fits in 64 bits), or a date-time.

@@ -65,9 +65,8 @@ struct HotSpotPlace {
 
 struct PlayerWindowSwitches {
     // --- the window description ---
-    // The station table itself comes with the window's station buttons; which of its stations
-    // starts muted (and so uses `Timer1` as its unmute timer) is a switch.
-    QString stationStartingMuted = QStringLiteral("s31");  // empty: none
+    // The station table itself, and with it which station starts muted (its row's flag), comes
+    // with the window's station buttons.
     QString caption = QStringLiteral("FM");
     bool storedIcon = true;  // only the Tamil window stores one
     Skin skin = Skin::Tamil;

@@ -5,7 +5,6 @@
 namespace {
 
 const PlayerWindowSwitches AfmSwitches{
-    .stationStartingMuted = {},
     .storedIcon = false,
     .skin = Skin::Telugu,
     .stationFrameWidth = 3975,

@@ -7,7 +7,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const PlayerWindowSwitches MalfmSwitches{
-    .stationStartingMuted = {},
     .storedIcon = false,
     .stationFrameWidth = 3975,
     .stationFrameStoredHeight = 4815,

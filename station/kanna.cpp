@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const PlayerWindowSwitches kannaSwitches{
-    .stationStartingMuted = {},
     .storedIcon = false,
     .skin = Skin::Kannada,
     .stationFrameCaption = {},

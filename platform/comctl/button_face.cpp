@@ -14,6 +14,8 @@ constexpr double HighlightOutlineShift = 0.65;
 constexpr double DisabledFade = 0.55;
 // Above this lightness a face cannot get lighter: its highlight goes the other way.
 constexpr int LightFace = 200;
+// The caption keeps clear of the one-pixel outline by another pixel.
+constexpr int CaptionInset = 2;
 
 }  // namespace
 
@@ -42,9 +44,12 @@ void paintButtonFace(QPainter& painter, const QRect& area, const ButtonFace& loo
     if (look.caption.isEmpty()) return;
     painter.setFont(look.font);
     painter.setPen(look.enabled ? look.text : blendColor(look.text, look.face, DisabledFade));
-    // A pressed caption sinks by a pixel, as a button does under the finger.
-    const QRect textArea = look.pressed && look.enabled ? area.translated(1, 1) : area;
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, look.caption);
+    // Inside the outline, with a pixel to spare; a pressed caption sinks by a pixel, as a button
+    // does under the finger.
+    const QRect inside = area.adjusted(CaptionInset, CaptionInset, -CaptionInset, -CaptionInset);
+    const QRect textArea = look.pressed && look.enabled ? inside.translated(1, 1) : inside;
+    // A caption too wide for one line breaks at its blanks onto the next.
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, look.caption);
 }
 
 }  // namespace comctl

@@ -22,8 +22,8 @@ struct ButtonFace {
 
 // Paints the whole button into `area`: the face (lighter when highlighted, or a shade darker
 // when it is too light already; darker while pressed), a one-pixel outline (in a contrasting
-// tone when highlighted) and the caption in the given font, greyed towards the face when the
-// button is disabled.
+// tone when highlighted) and the caption in the given font, centred, on two lines or more when
+// it is too wide for one, greyed towards the face when the button is disabled.
 void paintButtonFace(QPainter& painter, const QRect& area, const ButtonFace& look);
 
 // `from` moved `amount` (0..1) of the way towards `to`, channel by channel.

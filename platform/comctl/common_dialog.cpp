@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTreeView>
 
 namespace comctl {
 namespace {
@@ -15,6 +17,15 @@ namespace {
 OpenDialogResponder& responder() {
     static OpenDialogResponder instance;
     return instance;
+}
+
+// Every column of the dialog's detail list as wide as its widest entry (a size such as
+// "313 KiB" or a long song name shows whole; the list scrolls sideways when they do not fit).
+void showColumnsWhole(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details) return;
+    details->header()->setStretchLastSection(false);
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 QString startFolder(const QString& initDir) {
@@ -46,6 +57,7 @@ void CommonDialog::ShowOpen() {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);
         if (!request.nameFilters.isEmpty()) dialog->setNameFilters(request.nameFilters);
+        showColumnsWhole(*dialog);
         const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
         if (accepted && !dialog->selectedFiles().isEmpty()) chosen = dialog->selectedFiles().constFirst();
         delete dialog.data();

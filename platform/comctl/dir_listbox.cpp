@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
@@ -43,6 +44,10 @@ DirListBox::DirListBox(forms::Container* container, const forms::Rect& place)
     tree_->setItemsExpandable(false);
     tree_->setIndentation(10);
     tree_->setUniformRowHeights(true);
+    // Each folder's name shows whole however deep it lies: the column takes the widest entry
+    // and the list scrolls sideways, rather than cutting deep names to "…".
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Opened once the view has finished with the double-click: opening rebuilds the items.
@@ -119,6 +124,12 @@ void DirListBox::rebuild() {
     tree_->expandAll();
     tree_->setCurrentItem(current);
     tree_->scrollToItem(current);
+    // Sideways too, once the list is laid out: the current folder at the left edge, its
+    // subfolders beside it, the folders above it a scroll away.
+    const int depth = static_cast<int>(path_.count(QLatin1Char('/'), Qt::CaseSensitive)) - (path_ == "/" ? 1 : 0);
+    QMetaObject::invokeMethod(
+        tree_, [tree = tree_, depth] { tree->horizontalScrollBar()->setValue(depth * tree->indentation()); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace comctl

@@ -189,6 +189,9 @@ void MixerPanel::setDesignState() {
     for (LedProgress* led : {&Led10, &Led11}) led->load(com::PropertyBag{});
 
     for (int i = 0; i <= LastLineWithOptions; ++i) {
+        // The options box and the volume slider share part of their place: the box lies above,
+        // or the slider would take the clicks meant for "Unmute".
+        Picture11(i).stackAbove(VolumeControl(i));
         Picture11(i).setToolTipText(QStringLiteral("Mute"));
         Picture11(i).setBorderStyle(0);
         MuteOn(i).setBackColor(Red);

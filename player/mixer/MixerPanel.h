@@ -54,7 +54,8 @@ public:
     int32_t RightValue = 0;
 
     // The strips, in their stored order: within a strip the percent box lies above the value
-    // box, and the LED bar above the volume slider.
+    // box, and the LED bar above the volume slider; the options box is raised above the volume
+    // slider it overlaps.
     forms::ControlArray<forms::Frame> VolFrame;
     forms::ControlArray<forms::TextBox> T0;  // percent boxes, LED lines only
     forms::TextBox TXTVol, Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11;

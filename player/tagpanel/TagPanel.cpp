@@ -10,9 +10,9 @@ namespace {
 // frame facts at the right, the buttons under the fields. Twips, from Frame2's top-left corner;
 // the rows fit the MP3 window's frame (6855 x 3255) and so the station windows' larger one.
 constexpr double LabelLeft = 120;
-constexpr double LabelWidth = 705;
-constexpr double FieldLeft = 840;
-constexpr double FieldWidth = 2955;
+constexpr double LabelWidth = 780;  // the widest name, "Comment", whole on one line
+constexpr double FieldLeft = 930;
+constexpr double FieldWidth = 2865;
 constexpr double FieldHeight = 285;
 constexpr double PathTop = 300;
 constexpr double FirstRowTop = 675;
@@ -21,7 +21,7 @@ constexpr double LabelDrop = 45;  // a label's text sits level with its field's 
 constexpr double InfoLeft = 3915;
 constexpr double InfoWidth = 2820;
 constexpr double ButtonsTop = 2820;
-constexpr double ButtonWidth = 975;
+constexpr double ButtonWidth = 945;  // the three end under the fields, clear of the facts
 constexpr double ButtonHeight = 315;
 constexpr double ButtonGap = 60;
 

@@ -8,6 +8,7 @@
 #include "mp3_window_fixture.h"
 #include "runtime/file_names.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include <cstdio>
@@ -279,6 +280,23 @@ TEST_F(TagPanelTest, ZeroPaddedFieldsCanBeTypedOverAndSaved) {
     reread.setFilename(file);
     EXPECT_EQ(reread.Artist(), "Journey Artist X");
     EXPECT_EQ(reread.Year(), "2024");
+}
+
+// Each field's name shows whole on one line in its label, and the label ends before its field.
+TEST_F(TagPanelTest, EveryFieldNameFitsItsLabelBesideItsField) {
+    TagPanel& p = panel();
+    const struct {
+        forms::Label& label;
+        forms::Control& field;
+    } rows[] = {{p.Label3, p.txtFilename},    {p.lblFields(0), p.txtTitle}, {p.lblFields(1), p.txtArtist},
+                {p.lblFields(2), p.txtAlbum}, {p.lblFields(3), p.txtYear},  {p.lblFields(4), p.txtComment},
+                {p.lblFields(5), p.cboGenre}};
+    for (const auto& row : rows) {
+        const QString name = row.label.Caption();
+        EXPECT_LE(QFontMetrics(row.label.qtFont()).horizontalAdvance(name), row.label.pixelRect().width())
+            << name.toStdString();
+        EXPECT_LE(row.label.Left() + row.label.Width(), row.field.Left()) << name.toStdString();
+    }
 }
 
 // A station window: stored texts, buttons off at its Load; a real click on a button is no Click.

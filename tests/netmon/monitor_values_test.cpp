@@ -126,13 +126,23 @@ TEST(MonitorDetailRows, NameTablesAndCodesOutsideThem) {
     for (const auto& c : cases) EXPECT_EQ(c.name(c.code), c.text) << c.code;
 }
 
-TEST(MonitorDetailRows, LastChangeIsTheUsersShortLocalDateAndTime) {
+TEST(MonitorDetailRows, LastChangeIsTheUsersShortDateAndTheLocalTimeToTheMinute) {
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    const QDateTime local(QDate(2026, 12, 14), QTime(9, 5, 7));
+    const QDateTime local(QDate(2026, 12, 14), QTime(21, 5, 7));
     const DetailRow& row = InterfaceDetailRows[8];
-    EXPECT_EQ(detailText(local.toUTC(), row.form), "14/12/2026 09:05");
-    EXPECT_EQ(detailText(QDateTime(), row.form), "");
+    const struct {
+        QLocale locale;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "14/12/2026 21:05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/14/26 21:05"},
+        {QLocale::c(), "14 Dec 2026 21:05"},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(detailText(local.toUTC(), row.form), c.text);
+        EXPECT_EQ(detailText(QDateTime(), row.form), "");
+    }
     QLocale::setDefault(before);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLocale>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
@@ -170,6 +171,29 @@ TEST_F(MonitorTest, FirstRefreshComparesWithTheEmptySnapshot) {
     EXPECT_EQ(cell(8), "Operational");
     EXPECT_EQ(cell(21), "2");
     EXPECT_EQ(cell(5), "") << "speed 0 shows an empty cell";
+}
+
+// Row 9's date and time shows whole in its 1600-twip "Value" column, whatever the user's locale.
+TEST_F(MonitorTest, TheLastChangeFitsItsValueColumn) {
+    const QLocale before;
+    rows = {namedRow("eth0", 3)};
+    frmInterfaces& window = monitor();
+    window.Show();
+    auto* list = static_cast<QTreeWidget*>(window.lvInterfaceInfo.widget());
+    for (const QLocale& locale :
+         {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Tamil, QLocale::India)}) {
+        QLocale::setDefault(locale);
+        rows[0].dwLastChange += 3600 * 1000;  // an hour later: the cell is written anew
+        refresh();
+        const QModelIndex value = list->model()->index(8, 1);
+        const std::string shown = value.data().toString().toStdString();
+        EXPECT_FALSE(shown.empty()) << locale.name().toStdString();
+        EXPECT_GE(list->visualRect(value).width(), list->sizeHintForIndex(value).width())
+            << locale.name().toStdString() << ": " << shown;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(MonitorTest, OnlyCellsThatDifferFromTheSnapshotAreWritten) {

@@ -3,6 +3,10 @@
 // Kannada window's hidden copies; and the Tamil window loaded hidden, once, for its icon.
 #include "regional_fixture.h"
 
+#include "TamilStations.h"
+
+#include <QFontMetrics>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -265,6 +269,48 @@ TEST_F(RegionalWindowTest, ButtonsLieInTheStoredOrderWithTheirCaptionsAndKannada
         EXPECT_FALSE(copy->Visible()) << place.ButtonName.data();
         EXPECT_FALSE(copy->widget()->isVisible()) << place.ButtonName.data();
     }
+}
+
+// Where a station button's caption has ink: the pixels far darker than its face and outline (the
+// captions are black on a dark grey face).
+QRect captionInk(const QImage& face) {
+    QRect ink;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (qGray(face.pixel(x, y)) < 24) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Every caption shows whole on its own button, inside the outline: on one line where it fits,
+// else broken onto two ("Tamil Osai (LNDN)" is wider than its button).
+TEST_F(RegionalWindowTest, EveryStationCaptionFitsItsButtonOnOneLineOrTwo) {
+    const struct {
+        const char* window;
+        std::function<StationButtons&()> stations;
+        std::span<const StationButtonPlace> places;
+    } cases[] = {
+        {"Tamil", []() -> StationButtons& { return forms::the<Tafm>().stations; }, TamilButtonPlaces},
+        {"Telugu", []() -> StationButtons& { return forms::the<Afm>().stations; }, TeluguButtonPlaces},
+        {"Malayalam", []() -> StationButtons& { return forms::the<Malfm>().stations; }, MalayalamButtonPlaces},
+        {"Kannada", []() -> StationButtons& { return forms::the<kanna>().stations; }, KannadaButtonPlaces},
+    };
+    QStringList onTwoLines;
+    for (const auto& c : cases) {
+        StationButtons& stations = c.stations();
+        for (const StationButtonPlace& place : c.places) {
+            SCOPED_TRACE(std::string(c.window) + " " + place.ButtonName.data());
+            comctl::KestrelButton* button = stations.button(place.ButtonName);
+            ASSERT_NE(button, nullptr);
+            const QImage face = button->widget()->grab().toImage();
+            const QRect ink = captionInk(face);
+            ASSERT_FALSE(ink.isNull()) << button->Caption().toStdString();
+            EXPECT_TRUE(face.rect().adjusted(1, 1, -1, -1).contains(ink))
+                << button->Caption().toStdString() << ": ink " << ink.left() << ".." << ink.right() << " x "
+                << ink.top() << ".." << ink.bottom() << " on " << face.width() << " x " << face.height();
+            if (ink.height() > QFontMetrics(button->Font().toQFont()).height()) onTwoLines << button->Caption();
+        }
+    }
+    EXPECT_TRUE(onTwoLines.contains("Tamil Osai (LNDN)")) << onTwoLines.join(", ").toStdString();
 }
 
 TEST_F(RegionalWindowTest, AClickAtTheHiddenS27PlaysS9AndTheShortMalayalamFrameCutsOffS8) {

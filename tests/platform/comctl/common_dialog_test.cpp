@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -140,6 +141,57 @@ TEST_F(ComctlTest, TheRealDialogReturnsTheChosenFileWhileTimersKeepTicking) {
     closer.start();
     window.CMN.ShowOpen();
     EXPECT_EQ(window.CMN.FileName(), "");
+}
+
+// The dialog's detail list shows every entry whole in every column: a song's size, type and
+// date, and a long song name.
+TEST_F(ComctlTest, TheDialogsColumnsShowTheirEntriesWhole) {
+    QTemporaryDir music;
+    for (const char* name : {"tone_330.mp3", "Ilaiyaraaja - Thendral Vandhu Theendum Podhu (Remastered).mp3"}) {
+        QFile song(music.filePath(name));
+        ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+        song.write(QByteArray(320000, '\0'));  // "313 KiB"
+    }
+    auto& window = forms::the<Player>();
+    window.Show();
+    window.CMN.setInitDir(music.path());
+    window.CMN.setFilter("MP3 Files |*.mp3*");
+    window.CMN.setDialogTitle("Add Song");
+
+    // The user looks once both songs are listed with their sizes; after ten seconds whatever
+    // is open is closed so that the test can never hang.
+    int cells = 0;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer user;
+    user.setInterval(50);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* details = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+        const QModelIndex root = details ? details->rootIndex() : QModelIndex();
+        const bool listed = details && details->isVisible() && details->model()->rowCount(root) == 2 &&
+                            !details->model()->index(0, 1, root).data().toString().isEmpty();
+        if (!listed) {
+            if (waited.elapsed() > 10000 && QApplication::activeModalWidget()) {
+                user.stop();
+                QApplication::activeModalWidget()->close();
+            }
+            return;
+        }
+        user.stop();
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < details->model()->columnCount(root); ++column) {
+                if (details->isColumnHidden(column)) continue;
+                const QModelIndex cell = details->model()->index(row, column, root);
+                EXPECT_GE(details->visualRect(cell).width(), details->sizeHintForIndex(cell).width())
+                    << cell.data().toString().toStdString();
+                ++cells;
+            }
+        dialog->reject();
+    });
+    user.start();
+    window.CMN.ShowOpen();
+    EXPECT_EQ(cells, 8);
 }
 
 }  // namespace

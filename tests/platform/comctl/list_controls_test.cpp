@@ -312,6 +312,28 @@ TEST_F(ComctlTest, TheFolderListOpensFoldersByCodeAndByDoubleClick) {
     EXPECT_EQ(window.events.size(), 4u);
 }
 
+// Deep down a music collection every folder on the way and every subfolder shows its whole
+// name: none is cut short to "…", however far its indentation pushes it.
+TEST_F(ComctlTest, TheFolderListShowsDeepFoldersWhole) {
+    QTemporaryDir top;
+    const QString deep = top.filePath("Collections of songs/Tamil film songs/Ilaiyaraaja 1980s");
+    ASSERT_TRUE(QDir().mkpath(deep + "/Remastered albums"));
+    ASSERT_TRUE(QDir().mkpath(deep + "/Live recordings from concerts"));
+    auto& window = forms::the<Lists>();
+    window.Show();
+    window.Dir1.setPath(deep);
+    QCoreApplication::processEvents();
+
+    auto* tree = static_cast<QTreeWidget*>(window.Dir1.widget());
+    int seen = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++seen) {
+        const QModelIndex entry = tree->indexFromItem(*it);
+        EXPECT_GE(tree->visualRect(entry).width(), tree->sizeHintForIndex(entry).width())
+            << (*it)->text(0).toStdString();
+    }
+    EXPECT_GE(seen, 6);
+}
+
 TEST_F(ComctlTest, PickingADriveThatIsNotReadyGivesError68WhereTheFolderListMoves) {
     FakeMachine machine;
     machine.addDisk("sdb", "8:16", true);

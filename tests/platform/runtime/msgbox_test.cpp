@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTimer>
@@ -43,6 +44,33 @@ TEST(MsgBoxLook, ButtonsCarryNoPicturesAndTheMessageKeepsItsIcon) {
         });
         EXPECT_EQ(rt::MsgBox("Device Not Ready!", c.flags, "Oops"), rt::MsgBoxOk);
         EXPECT_TRUE(seen) << c.flags;
+    }
+}
+
+// A box with a short message: a title bar with its close box only, and wide enough to show its
+// caption beside the window's icon and that close box.
+TEST(MsgBoxLook, OnlyACloseBoxAndTheWholeCaption) {
+    for (const QString caption : {"TUNEWELL", "Connection Problem"}) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            const Qt::WindowFlags flags = box->windowFlags();
+            // Without the customize hint the desktop gives a dialog its own set of buttons.
+            EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+            EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+            QFont titleFont = box->font();
+            titleFont.setBold(true);
+            constexpr int IconAndButtons = 120;  // as a window manager draws them, with their margins
+            EXPECT_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance(caption) + IconAndButtons)
+                << caption.toStdString();
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(rt::MsgBox("Tag Not Saved", 0, caption), rt::MsgBoxOk);
+        EXPECT_TRUE(seen) << caption.toStdString();
     }
 }
 

@@ -1,6 +1,12 @@
 // The mixer panel in the Tamil window: its frame `f1`, its Load steps and its LED timer.
 #include "../player_fixture.h"
 #include "Tafm.h"
+#include "mixer_lines.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -44,6 +50,34 @@ TEST_F(PlayerWindowTest, TamilWindowWithoutAMixerSaysSoAtLoad) {
     // Load went on after the message.
     EXPECT_TRUE(w.ctrlled.Enabled());
     EXPECT_TRUE(w.KeyPreview());
+}
+
+// A user's click lands on the window, which hands it to whatever lies at that point: in every
+// visible strip that is the "Unmute" option at its middle, which unmutes the line's card control.
+TEST_F(PlayerWindowTest, UnmuteTakesAUsersClickAtItsMiddleOnEveryVisibleStrip) {
+    auto& w = forms::the<Tafm>();
+    MixerPanel& panel = w.mixer;
+    w.setHeight(8100);  // tall: the mixer panel shows beneath the face
+    w.Show();
+    QWidget* window = w.widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    int strips = 0;
+    for (const auto& line : mixer_panel::MixerLines) {
+        if (!line.shownAtStart || line.index > mixer_panel::LastLineWithOptions) continue;
+        ++strips;
+        const int i = line.index;
+        static_cast<QAbstractButton*>(panel.MuteOff(i).widget())->click();
+        ASSERT_EQ(card.values(line.muteComponent, MixerControlKind::Mute), std::vector<uint32_t>{1}) << line.caption;
+
+        QWidget* option = panel.MuteOn(i).widget();
+        const QPoint middle = option->mapTo(window, option->rect().center());
+        EXPECT_EQ(window->childAt(middle), option) << line.caption;
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
+        EXPECT_TRUE(panel.MuteOn(i).Value()) << line.caption;
+        EXPECT_EQ(card.values(line.muteComponent, MixerControlKind::Mute), std::vector<uint32_t>{0}) << line.caption;
+    }
+    EXPECT_EQ(strips, 5);  // Master, Wave, Line In, Mic, MIDI
 }
 
 }  // namespace
