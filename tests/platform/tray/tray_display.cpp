@@ -112,10 +112,8 @@ bool TrayDisplay::startWindowManager(std::chrono::milliseconds limit) {
 }
 
 bool TrayDisplay::startTray(std::chrono::milliseconds limit) {
-    // Without --non-wmaker it would only offer a dock icon window for openbox's dock. Its place,
-    // near the bottom-right corner of the 1280 x 1024 screen, is given as an offset from the top
-    // left: openbox leaves a window placed from the bottom right unmapped.
-    tray_ = startProcess({"wmsystemtray", "-display", display_, "--non-wmaker", "-geometry", "+1200+920"});
+    // Without --non-wmaker it would only offer a dock icon window for openbox's dock.
+    tray_ = startProcess({"wmsystemtray", "-display", display_, "--non-wmaker"});
     const auto deadline = Clock::now() + limit;
     // It takes the tray selection before it makes its window, so a visible window means the
     // tray is open for icons.

@@ -1,8 +1,7 @@
 #pragma once
 // An X server of the test run's own, set up as a user's desktop: Xvfb on a free display, openbox as the window
 // manager (it frames, places, minimizes and restores windows as a desktop does) and wmsystemtray as the
-// notification area (a plain window in the screen's bottom-right corner, where a desktop's panel keeps it, clear of
-// the windows the tests open at the top left).
+// notification area (a plain window, which openbox places).
 #include "x_windows.h"
 
 #include <chrono>
