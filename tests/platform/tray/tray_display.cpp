@@ -48,7 +48,9 @@ TrayDisplay::TrayDisplay(std::chrono::milliseconds limit) {
         whyNot_ = "not installed: " + joined(missing) + " (scripts/setup.sh installs them)";
         return;
     }
-    if (!startServer(limit) || !startWindowManager(limit) || !startTray(limit)) stop();
+    // The tray first: a tray that maps its window while openbox is starting up is left unmapped
+    // about every other time, while openbox takes over a tray window already on the screen.
+    if (!startServer(limit) || !startTray(limit) || !startWindowManager(limit)) stop();
 }
 
 TrayDisplay::~TrayDisplay() { stop(); }
