@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <functional>
@@ -83,18 +84,45 @@ void Form::Show() {
     for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     if (iconPending_) pushIcon();
 
-    if (windowState_ == StateMinimized)
-        widget_->showMinimized();
-    else if (windowState_ == StateMaximized)
-        widget_->showMaximized();
-    else
-        widget_->show();
+    const bool wasHidden = !widget_->isVisible();
+    pushWindowState();
+    widget_->show();
+    if (wasHidden) watchForFrame();
     // Offscreen there is no stacking of windows to change (and the platform says so).
     if (!offscreen()) widget_->raise();
     widget_->activateWindow();
 }
 
-void Form::Hide() { widget_->hide(); }
+void Form::Hide() {
+    widget_->hide();
+    // A hidden window takes what waited for its frame at once.
+    if (sizePending_) pushClientSize();
+    placePending_ = sizePending_ = false;
+}
+
+// A window shown from hidden is mapped anew and framed by the window manager, which also places
+// it. Until Qt has seen that (the window's first exposure), Qt holds the frame's place as the
+// client area's: a size change would go out with that place and static gravity, and the window
+// manager would move the client area there, the caption bar off the screen. So place and size
+// set by code wait for the exposure. A window shown minimized gets no frame to wait for.
+void Form::watchForFrame() {
+    QWindow* window = widget_->windowHandle();
+    framed_ = offscreen() || !window || windowState_ == StateMinimized;
+    if (window) window->installEventFilter(widget_);
+}
+
+bool Form::awaitingFrame() const { return !framed_ && widget_->isVisible(); }
+
+void Form::windowExposed() {
+    if (framed_ || !widget_->isVisible() || !widget_->windowHandle()->isExposed()) return;
+    framed_ = true;
+    if (placePending_)
+        widget_->move(outerPos_);
+    else
+        outerPos_ = widget_->pos();  // where the window manager put the frame
+    if (sizePending_) pushClientSize();
+    placePending_ = sizePending_ = false;
+}
 bool Form::Visible() const { return widget_->isVisible(); }
 
 void Form::setVisible(bool visible) {
@@ -186,19 +214,30 @@ void Form::applyWindowFlags() {
     const bool visible = widget_->isVisible();
     widget_->setWindowFlags(flags);
     widget_->move(outerPos_);
-    if (visible) widget_->show();
+    placePending_ = false;
+    if (visible) {
+        widget_->show();
+        watchForFrame();
+    }
     applyClientSize(client_, false);
 }
 
 void Form::setWindowState(int state) {
     if (state < StateNormal || state > StateMaximized) rt::raise(rt::ErrInvalidPropertyValue);
-    if (state == windowState_) return;
+    const bool changed = state != windowState_;
     windowState_ = state;
-    const Qt::WindowStates qtState = state == StateMinimized   ? Qt::WindowMinimized
-                                     : state == StateMaximized ? Qt::WindowMaximized
-                                                               : Qt::WindowNoState;
-    widget_->setWindowState(qtState);
-    raiseHandler(this, Resize);
+    // Pushed also when the stored state had it already: Qt may hold another one meanwhile.
+    pushWindowState();
+    if (changed) raiseHandler(this, Resize);
+}
+
+// Qt, and through it the window system, gets the stored state. Qt passes a state on only when it
+// differs from the one it holds, and on X it maps a window in the state it last passed on.
+void Form::pushWindowState() {
+    const Qt::WindowStates qtState = windowState_ == StateMinimized   ? Qt::WindowMinimized
+                                     : windowState_ == StateMaximized ? Qt::WindowMaximized
+                                                                      : Qt::WindowNoState;
+    if ((widget_->windowState() & ~Qt::WindowActive) != qtState) widget_->setWindowState(qtState);
 }
 
 void Form::setMousePointer(int code) {
@@ -255,7 +294,10 @@ void Form::Move(double left, double top, std::optional<double> width, std::optio
     const QPoint pos(pixelsFromTwips(left), pixelsFromTwips(top));
     if (pos != outerPos_) {
         outerPos_ = pos;
-        widget_->move(outerPos_);
+        if (awaitingFrame())
+            placePending_ = true;
+        else
+            widget_->move(outerPos_);
     }
     QSize outer = outerPixels();
     if (width) outer.setWidth(pixelsFromTwips(*width));
@@ -271,16 +313,23 @@ void Form::setClientSize(double widthTwips, double heightTwips) {
 void Form::applyClientSize(QSize client, bool raiseResize) {
     const bool changed = client != client_;
     client_ = client;
+    if (awaitingFrame())
+        sizePending_ = true;
+    else
+        pushClientSize();
+    resizeImage(client_);
+    if (changed && raiseResize) {
+        raiseHandler(this, Resize);
+    }
+}
+
+void Form::pushClientSize() {
     if (borderStyle_ == BorderSizable || offscreen()) {
         widget_->setMinimumSize(0, 0);
         widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         widget_->resize(client_);
     } else {
         widget_->setFixedSize(client_);
-    }
-    resizeImage(client_);
-    if (changed && raiseResize) {
-        raiseHandler(this, Resize);
     }
 }
 
@@ -290,13 +339,14 @@ bool Form::hostEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::Close: closeRequested(event); return true;
     case QEvent::WindowStateChange: stateChangedByDesktop(); return false;
+    case QEvent::Expose: windowExposed(); return false;
     case QEvent::Move:
-        if (widget_->isVisible()) outerPos_ = widget_->pos();
+        if (widget_->isVisible() && framed_) outerPos_ = widget_->pos();
         return false;
     case QEvent::Resize: {
         // Only a size the user dragged is news; sizes set by code raised Resize already.
         const QSize size = widget_->size();
-        if (size != client_ && widget_->isVisible()) {
+        if (size != client_ && widget_->isVisible() && framed_) {
             client_ = size;
             resizeImage(client_);
             dispatchHandler(this, Resize);
@@ -319,6 +369,14 @@ void Form::stateChangedByDesktop() {
                       : qt.testFlag(Qt::WindowMaximized) ? StateMaximized
                                                          : StateNormal;
     if (state == windowState_) return;  // set by code, which raised Resize itself
+    // A window the program hid, or showed and the window manager has not framed yet, has no state
+    // on the desktop: the report comes from the window manager letting go of the window (or of its
+    // earlier life). The stored state stands, and Qt is told it again: else the next Show would
+    // map the window in the reported state.
+    if (!widget_->isVisible() || !framed_) {
+        pushWindowState();
+        return;
+    }
     windowState_ = state;
     dispatchHandler(this, Resize);
 }

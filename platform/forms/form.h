@@ -169,6 +169,11 @@ private:
     QMargins framePixels() const;
     void applyWindowFlags();
     void applyClientSize(QSize client, bool raiseResize);
+    void pushClientSize();
+    void pushWindowState();
+    void watchForFrame();
+    bool awaitingFrame() const;
+    void windowExposed();
     void requireSizable() const;
     void placeForFirstShow();
     void stateChangedByDesktop();
@@ -195,6 +200,12 @@ private:
     QPoint outerPos_{0, 0};   // pixels
     QSize client_{312, 213};  // pixels: the size of a new window's client area
     bool shownOnce_ = false;
+    // The window manager has framed the window since it was last shown, and Qt has seen where it
+    // put it. Until then, place and size set by code wait (they are pending), and the desktop's
+    // reports of place, size and state are about an earlier life of the window.
+    bool framed_ = true;
+    bool placePending_ = false;
+    bool sizePending_ = false;
 
     // Life cycle (registry.cpp).
     Form** slot_ = nullptr;

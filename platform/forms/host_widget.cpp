@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace forms {
 
@@ -20,6 +21,11 @@ bool HostWidget::event(QEvent* event) {
         return true;
     }
     return QWidget::event(event);
+}
+
+bool HostWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (owner_ && watched == windowHandle() && event->type() == QEvent::Expose) owner_->hostEvent(event);
+    return false;  // the window handles it as ever
 }
 
 void HostWidget::paintEvent(QPaintEvent* event) {

@@ -17,6 +17,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // A window's container watches its native window (installed by the container): exposures
+    // reach the container's hostEvent too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -147,4 +147,25 @@ TEST_F(MonitorInTray, ExitRemovesTheIconWhileAPlayerWindowStays) {
     EXPECT_EQ(programEnds, 0);
 }
 
+// The restore raced the window manager's own reports of the minimize: twenty rounds of "&Hide" and
+// a left click on the icon each bring the window back on the screen in the normal state.
+TEST_F(MonitorInTray, EveryLeftClickOfTwentyInARowBringsTheWindowBack) {
+    frmInterfaces& monitor = forms::the<frmInterfaces>();
+    const XWindowId icon = embeddedIcon();
+    ASSERT_NE(icon, 0u) << "the tray never embedded the monitor's icon";
+    ASSERT_TRUE(waitUntil([&] { return restoredInFront(monitor); })) << "Load shows the window in front";
+
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QTest::mouseClick(monitor.cmdHide.widget(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !viewable(monitor); })) << "hidden to the tray";
+        EXPECT_EQ(monitor.WindowState(), forms::StateMinimized);
+        ASSERT_TRUE(xdotool({"mousemove", "--window", hex(icon), "5", "5", "click", "1"}));
+        ASSERT_TRUE(waitUntil([&] {
+            return monitor.Visible() && monitor.WindowState() == forms::StateNormal && viewable(monitor);
+        })) << "state "
+            << monitor.WindowState() << ", shown " << monitor.Visible() << ", on the screen " << viewable(monitor);
+    }
+}
+
 }  // namespace

@@ -42,12 +42,15 @@ const TrayDisplay* currentTrayDisplay() { return current; }
 void setCurrentTrayDisplay(const TrayDisplay* display) { current = display; }
 
 TrayDisplay::TrayDisplay(std::chrono::milliseconds limit) {
-    const std::vector<std::string> missing = missingPrograms({"Xvfb", "wmsystemtray", "xwininfo", "xdotool"});
+    const std::vector<std::string> missing =
+        missingPrograms({"Xvfb", "openbox", "wmsystemtray", "xwininfo", "xprop", "xdotool"});
     if (!missing.empty()) {
         whyNot_ = "not installed: " + joined(missing) + " (scripts/setup.sh installs them)";
         return;
     }
-    if (!startServer(limit) || !startTray(limit)) stop();
+    // The tray first: a tray that maps its window while openbox is starting up is left unmapped
+    // about every other time, while openbox takes over a tray window already on the screen.
+    if (!startServer(limit) || !startTray(limit) || !startWindowManager(limit)) stop();
 }
 
 TrayDisplay::~TrayDisplay() { stop(); }
@@ -72,7 +75,7 @@ bool TrayDisplay::startServerOn(int number, std::chrono::steady_clock::time_poin
     if (pipe2(fds, O_CLOEXEC) != 0) return false;
     const std::string display = ":" + std::to_string(number);
     server_ = startProcess(
-        {"Xvfb", display, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "640x480x24"},
+        {"Xvfb", display, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
         fds[1]);
     close(fds[1]);
     // It writes the number once it accepts clients; it exits instead when the number is taken.
@@ -91,8 +94,27 @@ bool TrayDisplay::startServerOn(int number, std::chrono::steady_clock::time_poin
     return false;
 }
 
+bool TrayDisplay::startWindowManager(std::chrono::milliseconds limit) {
+    windowManager_ = startProcess({"env", "DISPLAY=" + display_, "openbox", "--sm-disable"});
+    const auto deadline = Clock::now() + limit;
+    // A window manager that follows the desktop conventions names its check window on the root
+    // once it manages the screen.
+    while (windowManager_ > 0 && Clock::now() < deadline) {
+        if (hasExited(windowManager_)) {
+            windowManager_ = -1;  // reaped: its number is no longer ours to signal
+            break;
+        }
+        const auto check =
+            runForOutput({"xprop", "-display", display_, "-root", "_NET_SUPPORTING_WM_CHECK"}, std::chrono::seconds(5));
+        if (check && check->find("window id") != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    whyNot_ = "openbox did not take " + display_ + " within " + std::to_string(limit.count()) + " ms";
+    return false;
+}
+
 bool TrayDisplay::startTray(std::chrono::milliseconds limit) {
-    // Without --non-wmaker it would only offer a dock icon window, which nothing maps here.
+    // Without --non-wmaker it would only offer a dock icon window for openbox's dock.
     tray_ = startProcess({"wmsystemtray", "-display", display_, "--non-wmaker"});
     const auto deadline = Clock::now() + limit;
     // It takes the tray selection before it makes its window, so a visible window means the
@@ -119,8 +141,9 @@ bool TrayDisplay::startTray(std::chrono::milliseconds limit) {
 
 void TrayDisplay::stop() {
     stopProcess(tray_);
+    stopProcess(windowManager_);
     stopProcess(server_);
-    tray_ = server_ = -1;
+    tray_ = windowManager_ = server_ = -1;
 }
 
 }  // namespace tray_test

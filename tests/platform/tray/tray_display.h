@@ -1,6 +1,7 @@
 #pragma once
-// An X server of the test run's own with a notification area on it: Xvfb on a free display, and wmsystemtray as the
-// tray (in its plain-window mode, as there is no window manager to dock it).
+// An X server of the test run's own, set up as a user's desktop: Xvfb on a free display, openbox as the window
+// manager (it frames, places, minimizes and restores windows as a desktop does) and wmsystemtray as the
+// notification area (a plain window, which openbox places).
 #include "x_windows.h"
 
 #include <chrono>
@@ -11,10 +12,10 @@ namespace tray_test {
 
 class TrayDisplay {
 public:
-    // Starts both and waits up to `limit` for each to come up. On failure whyNot() says what
+    // Starts the three and waits up to `limit` for each to come up. On failure whyNot() says what
     // is missing and nothing is left running.
     explicit TrayDisplay(std::chrono::milliseconds limit);
-    ~TrayDisplay();  // stops both by process id
+    ~TrayDisplay();  // stops them by process id
     TrayDisplay(const TrayDisplay&) = delete;
     TrayDisplay& operator=(const TrayDisplay&) = delete;
 
@@ -26,10 +27,12 @@ public:
 private:
     bool startServer(std::chrono::milliseconds limit);
     bool startServerOn(int number, std::chrono::steady_clock::time_point deadline);
+    bool startWindowManager(std::chrono::milliseconds limit);
     bool startTray(std::chrono::milliseconds limit);
     void stop();
 
     pid_t server_ = -1;
+    pid_t windowManager_ = -1;
     pid_t tray_ = -1;
     std::string display_;
     XWindowId trayWindow_ = 0;
