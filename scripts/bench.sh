@@ -181,8 +181,14 @@ widen_tamil() {
 # play_station N: the Nth of Stations clicked, until the window names it and it sounds.
 play_station() {
   local caption=${Stations[$(($1 * 3))]} x=${Stations[$(($1 * 3 + 1))]} y=${Stations[$(($1 * 3 + 2))]}
+  # On top first: a click goes to whatever window is at that place of the screen.
+  xdotool windowactivate --sync "$tamil" 2>/dev/null || xdotool windowraise "$tamil"
   click_twips "$tamil" "$x" "$y"
-  need "station \"$caption\" named" caption_is "$tamil" "$caption"
+  wait_for 30 "station \"$caption\" named" caption_is "$tamil" "$caption" >/dev/null || {
+    screenshot "/tmp/tunewell-bench-missed-station.png"
+    echo "bench: no station \"$caption\" named (the screen is in /tmp/tunewell-bench-missed-station.png)" >&2
+    exit 1
+  }
   wait_for 60 "sound of \"$caption\"" sink_heard 5 >/dev/null || { echo "bench: no sound of $caption" >&2; exit 1; }
 }
 
@@ -310,9 +316,7 @@ figures() {
   # 2. Station click to sound against the mpv command line on the same stream and sink, taken
   # in turns, with the sink kept at a steady latency.
   keep_sink_steady
-  mkdir -p "$work/site"
-  "$python" -m http.server 80 --bind 127.0.0.1 --directory "$work/site" >/dev/null 2>&1 &
-  remember $!
+  start_probe_site || { echo "the probe's web server did not come up" >&2; exit 1; }
   five_windows
   local mpv_args=(mpv --no-config --no-video --ao=pulse --audio-device=pulse/nullsink --really-quiet http://jey.stations.invalid:8000/)
   local clicks=() mpvs=() x=$((15910 / 15)) y=$((300 / 15))
@@ -360,10 +364,16 @@ figures() {
     echo "About window snowing (bench/station/snow_cpu_bench, budget 4 %):"
     mkdir -p "$work/runtime" && XDG_RUNTIME_DIR=$work/runtime "$build/bench/snow_cpu_bench" 2>&1 | grep -v '^\s*$' | tail -n 8
   fi
+}
+
+# What the program wrote to its terminal in all its runs: nothing, where nothing went wrong.
+program_output() {
+  echo
   if [ -s "$work/tunewell.log" ]; then
-    echo
     echo "the program printed (it should print nothing):"
     sed 's/^/  /' "$work/tunewell.log" | head -n 20
+  else
+    echo "the program printed nothing"
   fi
 }
 
@@ -372,12 +382,8 @@ start_display && start_sound && make_home || { echo "the stage did not come up" 
 start_stream_server || { echo "the streaming server did not come up" >&2; exit 1; }
 
 case $mode in
-  --long) long_run "$minutes" ;;
-  --hour)
-    mkdir -p "$work/site"
-    "$python" -m http.server 80 --bind 127.0.0.1 --directory "$work/site" >/dev/null 2>&1 &
-    remember $!
-    hour_run "$minutes"
-    ;;
+  --long) start_probe_site && long_run "$minutes" ;;
+  --hour) start_probe_site && hour_run "$minutes" ;;
   *) figures ;;
 esac
+program_output
