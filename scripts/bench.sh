@@ -141,7 +141,7 @@ WidenToggle=(11647 3067)
 FirstSong=(14340 120)
 # Tamil stations on the loopback streaming server: caption, place (each on a part of its own
 # button that no neighbour covers).
-Stations=("Jey Fm " 15910 300 "Mirvoth Fm " 14350 1500 "Isai Tamilan Fm" 17050 2100 "Nila Fm" 17050 3300)
+Stations=("Jey Fm " 15910 300 "Mirvoth Fm " 14350 1500 "Isai Tamilan Fm" 16600 2100 "Nila Fm" 16400 3300)
 station_hosts=(jey.stations.invalid mirvoth.stations.invalid katrey.stations.invalid nila.stations.invalid)
 
 # open_region X Y: a click on the chooser's map at a region, and its station window shown.
