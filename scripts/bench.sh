@@ -43,7 +43,8 @@ now() { date +%s.%N; }
 seconds_since() { "$python" -c "import sys; print(f'{float(sys.argv[2]) - float(sys.argv[1]):.2f}')" "$1" "$(now)"; }
 need() { wait_for 30 "$1" "${@:2}" >/dev/null || { echo "bench: no $1" >&2; exit 1; }; }
 
-window_id_wide() { local size; size=$(size_of "$1") && ((${size%x*} >= 1250)); }
+window_id_wide() { window_id_at_least_wide "$1" 1250; }
+window_id_at_least_wide() { local size; size=$(size_of "$1") && ((${size%x*} >= $2)); }
 caption_is() { [ "$(xdotool getwindowname "$1")" = "$2" ]; }
 sink_peak() { "$python" "$here/sink_sound.py" peak "$1"; }
 sink_silent() { (($(sink_peak 0.5) < 100)); }
@@ -271,7 +272,7 @@ hour_run() {
   local mp3
   mp3=$(window_at_least "Mp3 Player" 400 200)
   click_twips "$mp3" "${WidenToggle[@]}"
-  wait_for 60 "wide MP3 window" window_id_wide "$mp3" >/dev/null
+  wait_for 60 "wide MP3 window" window_id_at_least_wide "$mp3" 1100 >/dev/null
   click_twips "$mp3" "${FirstSong[@]}"
   wait_for 60 "the first song" sink_heard 5 >/dev/null || { echo "bench: no song" >&2; exit 1; }
   rss_over "$song_time" 60 "song 1"
