@@ -154,9 +154,10 @@ protected:
 
     // --- Load and its steps (PlayerWindowSetup) ---
     void Form_Load();
-    void RemoveCloseCommand();           // step 2
-    void CopyTamilIcon();                // the Malayalam and Kannada windows
-    virtual void StartIconAnimation();   // steps 3 and 4; the icon animation ticks
+    void RemoveCloseCommand();          // step 2
+    void CopyTamilIcon();               // the Malayalam and Kannada windows
+    virtual void StartIconAnimation();  // steps 3 and 4; the icon animation ticks
+    void iconAboutToBeRead() const override { iconAnimation.drawOwedFrame(); }
     virtual void InitMixerPanel();       // step 5: the mixer panel fills this in
     virtual void RefreshPercentBoxes();  // step 12: the mixer panel fills this in
     virtual void SwitchTagButtonsOff();  // step 13: the tag panel fills this in

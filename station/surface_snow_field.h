@@ -3,13 +3,14 @@
 //
 // A frame sets 802 pixels before it reads any. Set one by one, each would ask the window for a
 // repaint of its own pixel, and the window's bookkeeping of hundreds of tiny dirty areas costs
-// more than everything else the snow does. So the pixels set are kept and drawn in one go, with
+// more than everything else the snow does. So the pixels set are kept and set in one go, with
 // one repaint, before the next pixel is read (and at the end of the frame): what a reader sees,
 // and in what order the pixels were set, stays the same.
 #include "forms/surface.h"
 #include "snow_rules.h"
 
 #include <QPoint>
+#include <utility>
 #include <vector>
 
 class SurfaceSnowField : public SnowField {
@@ -27,11 +28,10 @@ public:
     void flush() const;
 
 private:
-    struct SetPixel {
-        QPoint at;
-        rt::OleColor color;
-    };
+    QRgb imageColour(rt::OleColor color) const;
 
     forms::Surface& surface_;
-    mutable std::vector<SetPixel> pending_;
+    mutable std::vector<forms::Surface::Dot> pending_;
+    QPoint lastSet_;
+    mutable std::vector<std::pair<rt::OleColor, QRgb>> colours_;
 };

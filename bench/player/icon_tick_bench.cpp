@@ -1,6 +1,7 @@
-// What the window icon's animation costs. Every loaded player window redraws its icon on every
-// system tick (64 a second), hidden or not: the frame drawn on the 1000-twip surface, turned into
-// an icon through the image list and set as the window's icon.
+// What the window icon's animation costs. Every loaded player window ticks its icon on every
+// system tick (64 a second): a shown window draws the frame on the 1000-twip surface, turns it
+// into an icon through the image list and sets it as the window's icon; a hidden one only walks
+// on, and draws the frame when its icon is read.
 //   IconTick/seen:N   one tick of the Tamil window's icntimer: never shown (0), showing (1),
 //                     hidden after it showed (2)
 //   DrawOnly, IconOfFrameOnly   the two halves of a tick

@@ -55,9 +55,11 @@ void LedProgress::setShowText(bool New_ShowText) {
 }
 
 void LedProgress::setValue(int16_t New_Value) {
+    // The mixer panel sets every bar on every tick; the same value drawn again changes no pixel.
+    const bool looksTheSame = New_Value == m_Value && m_Drawn && !m_DrawPending;
     m_Value = New_Value;
     PropertyChanged(QStringLiteral("Value"));
-    DrawLeds();
+    if (!looksTheSame) DrawLeds();
 }
 
 void LedProgress::DrawLeds() {
@@ -66,6 +68,7 @@ void LedProgress::DrawLeds() {
         return;
     }
     m_DrawPending = false;
+    m_Drawn = true;
     ledbar::LedLook look;
     look.width = wholePixels(ScaleWidth());
     look.height = wholePixels(ScaleHeight());

@@ -65,4 +65,5 @@ private:
     int16_t m_ZoneRed = 90;
     std::optional<QFont> m_RotatedFont;
     bool m_DrawPending = false;
+    bool m_Drawn = false;  // drawn once at least: with nothing pending, the bar shows its state
 };

@@ -23,10 +23,13 @@ forms::Picture ListImage::ExtractIcon() const {
     if (!owner_.UseMaskColor()) return picture_;
     QImage image = picture_.image().convertToFormat(QImage::Format_ARGB32);
     const QRgb mask = rt::toQColor(owner_.MaskColor()).rgb() & RGB_MASK;
-    for (int y = 0; y < image.height(); ++y) {
+    // Animated icons come through here on every tick: one pass over the pixels, row by row.
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & RGB_MASK) == mask) line[x] = 0;
+        for (QRgb* pixel = line; pixel != line + width; ++pixel)
+            if ((*pixel & RGB_MASK) == mask) *pixel = 0;
     }
     return forms::Picture(image);
 }
@@ -43,11 +46,13 @@ ListImage& ListImageCollection::Add(int position, const forms::Picture& picture)
         owner_.width_ = picture.widthPixels();
         owner_.height_ = picture.heightPixels();
     }
-    QImage image = picture.image();
-    if (image.size() != QSize(owner_.width_, owner_.height_))
-        image = image.scaled(owner_.width_, owner_.height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A picture of the list's size goes in as it is; others are scaled to it.
+    forms::Picture stored = picture;
+    if (picture.pixmap().size() != QSize(owner_.width_, owner_.height_))
+        stored = forms::Picture(
+            picture.image().scaled(owner_.width_, owner_.height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const auto at = position == 0 ? images_.end() : images_.begin() + (position - 1);
-    auto inserted = images_.insert(at, std::unique_ptr<ListImage>(new ListImage(owner_, forms::Picture(image))));
+    auto inserted = images_.insert(at, std::unique_ptr<ListImage>(new ListImage(owner_, stored)));
     return **inserted;
 }
 

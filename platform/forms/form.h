@@ -75,7 +75,12 @@ public:
 
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);
-    const forms::Picture& Icon() const { return icon_; }
+    // The icon as it is now: a window that draws its icon only when someone looks at it brings
+    // it up to date first (iconAboutToBeRead).
+    const forms::Picture& Icon() const {
+        iconAboutToBeRead();
+        return icon_;
+    }
     void setIcon(const forms::Picture& icon);
     const forms::Picture& Picture() const { return backgroundPicture(); }
     void setPicture(const forms::Picture& picture);
@@ -156,6 +161,9 @@ protected:
     std::optional<QCursor> ownCursor() const override;
     bool hostEvent(QEvent* event) override;
     void paintHost(QPainter& painter, const QRect& exposed) override;
+    // Runs before every read of Icon(); a window whose icon animates draws the frame it skipped
+    // while hidden here.
+    virtual void iconAboutToBeRead() const {}
 
 private:
     friend class FormRegistry;

@@ -176,6 +176,18 @@ void Surface::drawWith(const std::function<void(QPainter&)>& draw) {
     changed(image_.rect());
 }
 
+void Surface::setDots(std::span<const Dot> dots) {
+    QRect touched;
+    for (const Dot& dot : dots) {
+        if (!image_.rect().contains(dot.at)) continue;
+        reinterpret_cast<QRgb*>(image_.scanLine(dot.at.y()))[dot.at.x()] = dot.rgb;
+        touched |= QRect(dot.at, QSize(1, 1));
+    }
+    // One repaint of the area that holds them all: a region of hundreds of small squares costs
+    // the window system more than the one rectangle around them.
+    if (!touched.isEmpty()) changed(touched);
+}
+
 void Surface::paintSurface(QPainter& painter, const QRect& exposed, const std::function<void(QPainter&)>& extra) const {
     painter.save();
     painter.translate(clientOffset());

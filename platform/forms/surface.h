@@ -15,6 +15,7 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class QPainter;
 
@@ -61,6 +62,17 @@ public:
     // Draws on the image with Qt directly (pixel coordinates of the client area), then
     // repaints. For controls that draw their own looks.
     void drawWith(const std::function<void(QPainter&)>& draw);
+
+    // One pixel to set straight in the image: where (pixel coordinates of the client area), and
+    // its colour as the image holds it.
+    struct Dot {
+        QPoint at;
+        QRgb rgb;
+    };
+    // Sets the pixels (those outside the client area are left out) with one repaint of the area
+    // that holds them: for drawings of hundreds of scattered dots a frame (falling snow), which
+    // set one by one through a painter would convert each colour and paint each dot alone.
+    void setDots(std::span<const Dot> dots);
     const QImage& image() const { return image_; }
 
     // The surface's own colours and font (a window's or a control's properties).

@@ -46,10 +46,14 @@ void SystemClock::rearm(TimerControl* timer) {
 
 // Arms the Qt timer for the earliest tick at which some timer falls due; sleeps otherwise.
 void SystemClock::schedule() {
-    if (manual_) return;
     int64_t earliest = INT64_MAX;
     for (const auto& [id, timer] : timers_)
         if (timer->enabled_ && timer->interval_ > 0) earliest = std::min(earliest, timer->dueTick_);
+    armFor(earliest);
+}
+
+void SystemClock::armFor(int64_t earliest) {
+    if (manual_) return;
     if (earliest == INT64_MAX) {
         timer_.stop();
         return;
@@ -63,15 +67,21 @@ void SystemClock::schedule() {
 void SystemClock::wake() { fireDue(realTick()); }
 
 void SystemClock::fireDue(int64_t tick) {
+    // One walk over the timers finds those due, moves them on a period, and finds the next tick
+    // any timer falls due at: the clock wakes 64 times a second.
     std::vector<uint64_t> due;
+    int64_t earliest = INT64_MAX;
     for (auto& [id, timer] : timers_) {
-        if (!timer->enabled_ || timer->interval_ <= 0 || timer->dueTick_ > tick) continue;
-        timer->dueTick_ = tick + timer->periodTicks();
-        due.push_back(id);
+        if (!timer->enabled_ || timer->interval_ <= 0) continue;
+        if (timer->dueTick_ <= tick) {
+            timer->dueTick_ = tick + timer->periodTicks();
+            due.push_back(id);
+        }
+        earliest = std::min(earliest, timer->dueTick_);
     }
     // Armed again before any handler runs, so a handler that waits in a message box or a
     // menu still lets the other timers tick.
-    schedule();
+    armFor(earliest);
     for (uint64_t id : due) {
         auto found = timers_.find(id);
         if (found == timers_.end()) continue;

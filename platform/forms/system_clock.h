@@ -28,6 +28,7 @@ private:
     void wake();
     void fireDue(int64_t tick);
     void schedule();
+    void armFor(int64_t earliestTick);
 
     QTimer timer_;
     QElapsedTimer elapsed_;

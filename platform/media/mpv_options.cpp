@@ -16,7 +16,10 @@ QByteArray audioOutput() {
     if (!audioOutputOverride().isEmpty()) return audioOutputOverride();
     const QByteArray fromEnvironment = qgetenv("TUNEWELL_AUDIO_OUTPUT").trimmed();
     if (!fromEnvironment.isEmpty()) return fromEnvironment;
-    return QByteArrayLiteral("pipewire,pulse,alsa,null");
+    // PulseAudio's protocol reaches PipeWire desktops too (through its pulse server), and a
+    // failed pulse connection is silent; libmpv's own PipeWire output prints an error on every
+    // stream start wherever PipeWire's client configuration is missing, so it is not tried.
+    return QByteArrayLiteral("pulse,alsa,null");
 }
 
 void overrideAudioOutput(const QByteArray& outputs) { audioOutputOverride() = outputs; }
@@ -41,6 +44,11 @@ QList<MpvOption> playerOptions() {
         {"ytdl", "no"},
         // A server that accepts and never answers must not keep the player connecting forever.
         {"network-timeout", "10"},
+        // A station is never sought in: keep a little sound ahead and none already played. The
+        // library's defaults (150 MiB ahead, 50 MiB behind) are sized for video files; a live
+        // stream would fill them for hours, and a playing station would grow by its bit rate.
+        {"demuxer-max-bytes", "2MiB"},
+        {"demuxer-max-back-bytes", "0"},
         {"idle", "yes"},
         {"audio-client-name", "Tunewell"},
         {"ao", audioOutput()},

@@ -11,7 +11,7 @@ namespace media {
 
 using MpvOption = QPair<QByteArray, QByteArray>;
 
-// The audio outputs libmpv tries, in order: the desktop's sound servers first, silence last so
+// The audio outputs libmpv tries, in order: the desktop's sound server first, silence last so
 // that a machine without a sound device still "plays". The environment variable
 // TUNEWELL_AUDIO_OUTPUT replaces the list (headless runs set "null").
 QByteArray audioOutput();

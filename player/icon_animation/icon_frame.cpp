@@ -13,6 +13,10 @@ void DrawIconFrame(forms::PictureBox& Picture1, int32_t& IconPos, bool& IconRisi
     Picture1.setDrawWidth(IconRayWidth);
     DrawIconRay(Picture1, IconPos, IconBlueRay);
     DrawIconRay(Picture1, rt::roundHalfEven(Picture1.Width() - IconPos), IconRedRay);
+    StepIconPos(Picture1, IconPos, IconRising);
+}
+
+void StepIconPos(const forms::PictureBox& Picture1, int32_t& IconPos, bool& IconRising) {
     IconPos += IconRising ? IconStep : -IconStep;
     if (IconPos > Picture1.Width() - IconTurnMargin) IconRising = false;
     if (IconPos < 0) IconRising = true;

@@ -22,5 +22,8 @@ void DrawIconRay(forms::PictureBox& Picture1, double position, rt::OleColor colo
 // Draws the frame for IconPos and moves IconPos (and its direction) on to the next frame.
 void DrawIconFrame(forms::PictureBox& Picture1, int32_t& IconPos, bool& IconRising);
 
+// Moves IconPos (and its direction) on to the next frame, as DrawIconFrame does after drawing.
+void StepIconPos(const forms::PictureBox& Picture1, int32_t& IconPos, bool& IconRising);
+
 // The icon the image list makes of Picture1's drawing; the list holds the frame only meanwhile.
 forms::Picture iconOfFrame(comctl::ImageList& ImageList1, const forms::PictureBox& Picture1);

@@ -89,8 +89,18 @@ private:
     void MuteOff_Click(int Index);
     void MuteOn_Click(int Index);
     void ctrlled_Timer();
+    double ledLevel(int line);
+
+    // The LED step reads every line's level box on every tick, and the text seldom changes: the
+    // number last read from a box is kept with the text it was read from.
+    struct LevelRead {
+        QString text;
+        double level = 0;
+        bool valid = false;
+    };
 
     std::array<forms::TextBox*, mixer_panel::LineCount> valueBoxes_{};
+    std::array<LevelRead, mixer_panel::LineCount> ledLevels_{};
     std::array<LedProgress*, mixer_panel::LineCount> leds_{};
     std::array<bool, mixer_panel::LineCount> available_{};
 };

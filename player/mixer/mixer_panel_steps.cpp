@@ -134,7 +134,19 @@ void MixerPanel::ctrlled_Timer() {
             led.setVisible(false);
         } else {
             led.setVisible(true);
-            led.setValue(rt::CInt(numberIn(txtvolumecontrol(line)) / PercentDivisor));
+            led.setValue(rt::CInt(ledLevel(line) / PercentDivisor));
         }
     }
+}
+
+double MixerPanel::ledLevel(int line) {
+    const QString& text = txtvolumecontrol(line).Text();
+    LevelRead& read = ledLevels_[size_t(line)];
+    if (!read.valid || read.text != text) {
+        read.valid = false;
+        read.level = numberIn(txtvolumecontrol(line));  // text that is no number raises as before
+        read.text = text;
+        read.valid = true;
+    }
+    return read.level;
 }

@@ -1,5 +1,6 @@
 // The window icon's animation on the Tamil window: the rhythm of IconPos over the ticks, the
-// pixels of one frame, a new window icon on every tick, also while the window is hidden.
+// pixels of one frame, a new window icon on every tick, also while the window is hidden (where
+// a frame is drawn only when the icon is read, and is the frame of the latest tick).
 #include "Tafm.h"
 #include "player_fixture.h"
 
@@ -43,6 +44,7 @@ rt::OleColor colourAt(const Tafm& w, double x, double y) { return rt::OleColor(w
 
 TEST_F(IconAnimationTest, AFrameIsABlueRayToIconPosAndARedOneMirroredOnYellow) {
     Tafm& w = forms::the<Tafm>();
+    w.Show();  // a shown window draws every frame as it ticks
     clock.advanceTicks(10);
     ASSERT_EQ(w.IconPos, 300);
     clock.advanceTicks(1);  // draws the frame for 300
@@ -95,6 +97,33 @@ TEST_F(IconAnimationTest, TheIconChangesOnEveryTickAlsoWhileTheWindowIsHidden) {
     w.Hide();
     clock.advanceTicks(1);
     EXPECT_NE(w.Icon().image(), previous);
+}
+
+// A hidden window draws no frame until its icon is read, and then the read gets the frame of
+// the latest tick, however many ticks went by unread: the same icon a shown window has after as
+// many ticks.
+TEST_F(IconAnimationTest, AHiddenWindowsIconIsTheFrameOfItsLatestTick) {
+    Tafm& w = forms::the<Tafm>();
+    w.Show();
+    std::vector<QImage> sweep;  // the icon after each tick of one sweep there and back
+    for (int tick = 1; tick <= 64; ++tick) {
+        clock.advanceTicks(1);
+        sweep.push_back(w.Icon().image());
+    }
+    w.Hide();
+    int ticks = 64;
+    for (const int unread : {1, 5, 2, 31, 64, 17}) {
+        clock.advanceTicks(unread);
+        ticks += unread;
+        ASSERT_EQ(w.Icon().image(), sweep[size_t((ticks - 1) % 64)]) << "after tick " << ticks;
+        // A second read draws nothing new.
+        ASSERT_EQ(w.Icon().image(), sweep[size_t((ticks - 1) % 64)]) << "read again after tick " << ticks;
+    }
+    // Shown again, the window draws on from where the walk is.
+    w.Show();
+    clock.advanceTicks(3);
+    ticks += 3;
+    EXPECT_EQ(w.Icon().image(), sweep[size_t((ticks - 1) % 64)]);
 }
 
 }  // namespace
