@@ -16,7 +16,7 @@ fi
 build=$root/${BUILD_DIR:-build}
 bin=$build/bin
 here=$root/tests/journey
-python=$(command -v /usr/bin/python3 python3 | head -n1)
+python=$(command -v /usr/bin/python3 || command -v python3)
 work=$(mktemp -d /tmp/tunewell-bench.XXXXXX)
 source "$here/look.sh"
 source "$here/stage.sh"

@@ -15,7 +15,7 @@ if [ -z "${JOURNEY_INSIDE:-}" ]; then
 fi
 
 bin=$(cd "${1:?usage: journey.sh BIN_DIR}" && pwd)
-python=$(command -v /usr/bin/python3 python3 | head -n1)
+python=$(command -v /usr/bin/python3 || command -v python3)
 work=$(mktemp -d /tmp/tunewell-journey.XXXXXX)
 source "$here/look.sh"
 source "$here/stage.sh"
