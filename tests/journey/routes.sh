@@ -162,7 +162,11 @@ window_changes() {
     ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null
 }
 
-no_program_process() { ! pgrep -x -f "$bin/tunewell" >/dev/null; }
+# The process this run started is gone (not even left unreaped); another copy of the program
+# elsewhere on the machine is not this run's.
+no_program_process() {
+  [ -n "$started_program_since" ] && [ "$(process_start_time "$started_program")" != "$started_program_since" ]
+}
 
 # wmsystemtray keeps each icon as a child window of its own window. (The tree is read whole
 # first, here and below: under pipefail a reader that stops early kills a writer with more to say.)
