@@ -7,7 +7,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${JOURNEY_INSIDE:-}" ]; then
   cd "$root"
-  bash scripts/setup.sh mpv
+  bash scripts/setup.sh --tests mpv
   bash scripts/build.sh --target tunewell regsvr Sylvane snow_cpu_bench >/dev/null || exit 1
   if [ "$(id -u)" -eq 0 ]; then isolate=(unshare -m -n); else isolate=(unshare -r -m -n); fi
   JOURNEY_INSIDE=1 exec "${isolate[@]}" bash "$0" "$@"
