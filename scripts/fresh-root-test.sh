@@ -4,8 +4,8 @@
 # it (uncommitted changes stay out), and runs there what a new user runs:
 #   1. the run command, `bash scripts/run.sh`, typed in a Music folder: its install step first,
 #      then the whole command again in a network namespace with only loopback, on an X server of
-#      this script's own, until the MP3 window shows (the program is offline there); the program
-#      is then ended;
+#      this script's own, until the program's first window (the splash) shows in the folder the
+#      command was typed in; the program is then ended;
 #   2. the test command, `bash scripts/test.sh`, three times in a row.
 # Each round's result is printed at the end; the exit status is 0 only when every step passed.
 # Needs root (mmdebstrap, chroot, mounts). Not part of CI: it downloads a root and builds twice.
@@ -35,10 +35,12 @@ fi
 mounted=()
 program=
 display_server=
+network=
 clean_up() {
   local status=$? index
-  [ -z "$program" ] || { kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; }
-  [ -z "$display_server" ] || { kill "$display_server" 2>/dev/null; wait "$display_server" 2>/dev/null; }
+  for pid in "$program" "$display_server" "$network"; do
+    [ -z "$pid" ] || { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; }
+  done
   for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do
     umount -R "${mounted[index]}" 2>/dev/null || umount -R -l "${mounted[index]}"
   done
@@ -53,6 +55,7 @@ clean_up() {
   exit "$status"
 }
 trap clean_up EXIT
+trap 'exit 130' INT TERM
 
 mount_in_root() {  # mount_in_root TARGET MOUNT-ARGUMENT...
   local target=$root$1
@@ -90,6 +93,7 @@ mount_in_root /dev/shm -t tmpfs -o mode=1777 shm
 mount_in_root /tmp -t tmpfs -o mode=1777 tmp
 mount_in_root /run -t tmpfs -o mode=755 run
 install -d -m 1777 "$root/run/lock"
+install -d -m 700 "$root/run/user/0"
 
 commit=$(git -C "$checkout" rev-parse HEAD)
 echo "== a clean clone of $commit"
@@ -105,44 +109,53 @@ in_root() {
 
 # 1. The run command. Its install step needs the package source; the program itself must reach
 # nothing, so the whole command then runs again in a network namespace of its own (its install
-# step finds everything there) with this script's X server, until the MP3 window shows.
+# step finds everything there) with this script's X server, until its first window shows.
 echo "== the run command's install step"
 in_root bash -c 'cd /root/Music && bash /root/tunewell/scripts/setup.sh' >"$logs/run-setup.log" 2>&1 ||
   { tail -n 30 "$logs/run-setup.log" >&2; exit 1; }
 
 echo "== the run command, from /root/Music, until the program's first window"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$logs/display" 2>"$logs/xvfb.log" &
+# The X server, the program and the tools that look at the screen share a network namespace of
+# their own (the program reaches the server through its abstract socket), held open by a
+# sleeping process; the server's lock and socket files go to a /tmp of this run's own, so that no
+# other X server on the machine can take them away.
+unshare -n sleep infinity &
+network=$!
+until [ "$(readlink "/proc/$network/ns/net")" != "$(readlink /proc/self/ns/net)" ]; do sleep 0.1; done
+in_network() { nsenter -t "$network" -n "$@"; }
+in_network ip link set lo up
+mount -t tmpfs -o mode=1777 x11 /tmp
+mounted+=(/tmp)
+nsenter -t "$network" -n Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$logs/display" 2>"$logs/xvfb.log" &
 display_server=$!
 for _ in $(seq 150); do [ -s "$logs/display" ] && break; sleep 0.2; done
 [ -s "$logs/display" ] || { echo "Xvfb did not start: $(cat "$logs/xvfb.log")" >&2; exit 1; }
 display=:$(head -n1 "$logs/display")
-mount_in_root /tmp/.X11-unix --bind /tmp/.X11-unix
-unshare -n bash -c 'ip link set lo up && exec "$@"' run \
-  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DISPLAY="$display" XDG_RUNTIME_DIR=/tmp \
+nsenter -t "$network" -n chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DISPLAY="$display" XDG_RUNTIME_DIR=/run/user/0 \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   bash -c 'cd /root/Music && exec bash /root/tunewell/scripts/run.sh' >"$logs/run.log" 2>&1 &
 program=$!
-mp3_window_shown() { [ -n "$(DISPLAY=$display xdotool search --onlyvisible --name '^Mp3 Player$' 2>/dev/null)" ]; }
+first_window_shown() {
+  [ -n "$(in_network env DISPLAY="$display" timeout 10 xdotool search --onlyvisible --name '^TUNEWELL$' 2>/dev/null)" ]
+}
 # The command builds the program first: the bound only guards against a hang.
 deadline=$((SECONDS + ${FRESH_RUN_LIMIT:-7200}))
-run_result="the MP3 window never showed"
+run_result="no window of the program showed"
 while ((SECONDS < deadline)) && kill -0 "$program" 2>/dev/null; do
-  if mp3_window_shown; then
+  if first_window_shown; then
     run_result="passed"
     break
   fi
   sleep 1
 done
 if [ "$run_result" = passed ]; then
-  import -display "$display" -window root "$logs/run.png" 2>/dev/null || true
+  in_network env DISPLAY="$display" timeout 20 import -window root "$logs/run.png" 2>/dev/null || true
   folder=$(readlink "/proc/$program/cwd")
   [ "$folder" = "$root/root/Music" ] || run_result="the program started in ${folder#"$root"}, not in /root/Music"
 fi
-kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
-program=
-kill "$display_server" && wait "$display_server" 2>/dev/null
-display_server=
-umount "$root/tmp/.X11-unix" && unset 'mounted[-1]'
+for pid in "$program" "$display_server" "$network"; do kill "$pid" 2>/dev/null && { wait "$pid" 2>/dev/null || true; }; done
+program= display_server= network=
+umount /tmp && unset 'mounted[-1]'
 echo "run command: $run_result (output in $logs/run.log, screenshot $logs/run.png)"
 [ "$run_result" = passed ] || tail -n 30 "$logs/run.log" >&2
 
