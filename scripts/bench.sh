@@ -12,7 +12,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${JOURNEY_INSIDE:-}" ]; then
   cd "$root"
-  bash scripts/setup.sh mpv
+  bash scripts/setup.sh --tests mpv
   if [ -z "${BENCH_BUILD:-}" ]; then
     bash scripts/build.sh --target tunewell regsvr Sylvane snow_cpu_bench >/dev/null || exit 1
   fi
@@ -25,7 +25,7 @@ minutes=${2:-}
 build=${BENCH_BUILD:-$root/${BUILD_DIR:-build}}
 bin=$build/bin
 here=$root/tests/journey
-python=$(command -v /usr/bin/python3 python3 | head -n1)
+python=$(command -v /usr/bin/python3 || command -v python3)
 work=$(mktemp -d /tmp/tunewell-bench.XXXXXX)
 source "$here/look.sh"
 source "$here/stage.sh"

@@ -22,7 +22,7 @@ two_cores() {
   (IFS=,; echo "${chosen[*]}")
 }
 
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 bash scripts/build.sh   # on every core: only the tests run on two
 cores=$(two_cores)
 

@@ -3,8 +3,8 @@
 # with only loopback up, so that no test can reach beyond this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh
+bash scripts/setup.sh --tests
+TUNEWELL_TESTS=ON bash scripts/build.sh
 build=${BUILD_DIR:-build}
 
 runtime_dir=$(mktemp -d)

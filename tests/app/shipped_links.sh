@@ -20,7 +20,8 @@ while [ $# -ge 2 ]; do
     echo "$name links: $inputs"
     status=1
   fi
-  symbols=$(nm -C "$binary" | grep -E '(^|[^[:alnum:]_])testing::|ForTests' | head -n 5)
+  # nm's whole output first: a reader that stops early would kill it mid-write (pipefail).
+  symbols=$(grep -E -m 5 '(^|[^[:alnum:]_])testing::|ForTests' <<<"$(nm -C "$binary")")
   if [ -n "$symbols" ]; then
     echo "$name holds test code:"
     echo "$symbols"

@@ -15,12 +15,14 @@ if [ -z "${JOURNEY_INSIDE:-}" ]; then
 fi
 
 bin=$(cd "${1:?usage: journey.sh BIN_DIR}" && pwd)
-python=$(command -v /usr/bin/python3 python3 | head -n1)
+python=$(command -v /usr/bin/python3 || command -v python3)
 work=$(mktemp -d /tmp/tunewell-journey.XXXXXX)
 source "$here/look.sh"
 source "$here/stage.sh"
 
 program=
+started_program=
+started_program_since=
 finish() {
   local status=$?
   [ -n "$program" ] && kill "$program" 2>/dev/null && wait "$program" 2>/dev/null
@@ -53,6 +55,10 @@ start_program() {
   # program's current folder.
   (cd "$HOME/Music" && XDG_RUNTIME_DIR=$work/runtime exec "$bin/tunewell") >>"$work/tunewell.log" 2>&1 &
   program=$!
+  # Kept after the program is reaped, for the check that it is gone; its start time tells it from
+  # a later process that gets the same id.
+  started_program=$program
+  started_program_since=$(process_start_time "$program")
 }
 
 # Reaps the program once it has ended, keeping its exit status.

@@ -62,3 +62,13 @@ drag_twips() {
   xdotool mousemove --window "$1" "$(px "$2")" "$(px "$3")" mousedown 1 \
     mousemove --window "$1" "$(px "$4")" "$(px "$5")" sleep 0.2 mouseup 1
 }
+
+# process_start_time PID: when the process started (clock ticks after boot); fails when none
+# has that id.
+process_start_time() {
+  local stat fields
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  stat=${stat##*) }    # the fields after the command name, which may hold blanks
+  read -ra fields <<<"$stat"
+  echo "${fields[19]}"  # field 22 of the whole line
+}

@@ -59,7 +59,7 @@ online_route() {
   xdotool windowminimize "$tamil"
   step "minimized, the Tamil window leaves the screen" 10 not_viewable "$tamil"
   step "its icon shows in the tray" 10 tray_icon_count_is 1
-  xdotool mousemove --window "$(tray_icons | head -n1)" 8 8 click 1
+  xdotool mousemove --window "$(head -n1 <<<"$(tray_icons)")" 8 8 click 1
   step "the icon's menu opens" 10 popup_menu_shown
   xdotool key Down Return
   step "Restore brings the Tamil window back" 10 viewable "$tamil"
@@ -77,13 +77,13 @@ online_route() {
   click_twips "$mp3" "${NetSpot[@]}"
   step "network monitor shows" 20 window_captioned_visible "Network Interfaces Information"
   step "network monitor's icon in the tray" 20 tray_icon_count_is_not 0
-  click_twips "$(windows_captioned "Network Interfaces Information" | head -n1)" "${MonitorExit[@]}"
+  click_twips "$(head -n1 <<<"$(windows_captioned "Network Interfaces Information")")" "${MonitorExit[@]}"
   step "network monitor closes" 20 no_window_captioned "Network Interfaces Information"
   step "network monitor's icon leaves the tray" 20 tray_icon_count_is 0
 
   click_twips "$mp3" "${AboutSpot[@]}"
   step "About window shows" 20 window_captioned_visible About
-  step "snow falls in the About window" 20 window_changes "$(windows_captioned About | head -n1)"
+  step "snow falls in the About window" 20 window_changes "$(head -n1 <<<"$(windows_captioned About)")"
 
   click_twips "$mp3" "${KillMe[@]}"
   step "Kill Me ends the program" 20 program_gone
@@ -124,7 +124,7 @@ save_title_and_read_it_back() {
   screenshot "$work/tag.png"
   click_twips "$window" "${SaveButton[@]}"
   step "the tag is saved" 20 window_captioned_visible TUNEWELL
-  xdotool windowfocus --sync "$(windows_captioned TUNEWELL | head -n1)" key Return
+  xdotool windowfocus --sync "$(head -n1 <<<"$(windows_captioned TUNEWELL)")" key Return
   step "the box goes" 10 no_window_captioned TUNEWELL
   step "the file's tag holds the title" 5 file_title_is "$HOME/Music/tone_330.mp3" "$title"
 }
@@ -145,8 +145,11 @@ sink_peak() { "$python" "$here/sink_sound.py" peak "$1"; }
 sink_quieter_than() { (($(sink_peak 1) < $1)); }
 sink_silent() { (($(sink_peak "$1") < 100)); }
 
-# The null sink's volume in percent (both channels alike).
-sink_volume() { pactl get-sink-volume nullsink | grep -o '[0-9]*%' | head -n1 | tr -d %; }
+# The null sink's volume in percent (both channels alike): the first channel's.
+sink_volume() {
+  local report
+  report=$(pactl get-sink-volume nullsink) && [[ $report =~ ([0-9]+)% ]] && echo "${BASH_REMATCH[1]}"
+}
 sink_volume_is() { [ "$(sink_volume)" = "$1" ]; }
 sink_volume_below() { local v; v=$(sink_volume) && [ -n "$v" ] && ((v < $1)); }
 
@@ -159,19 +162,24 @@ window_changes() {
     ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null
 }
 
-no_program_process() { ! pgrep -x -f "$bin/tunewell" >/dev/null; }
+# The process this run started is gone (not even left unreaped); another copy of the program
+# elsewhere on the machine is not this run's.
+no_program_process() {
+  [ -n "$started_program_since" ] && [ "$(process_start_time "$started_program")" != "$started_program_since" ]
+}
 
-# wmsystemtray keeps each icon as a child window of its own window.
+# wmsystemtray keeps each icon as a child window of its own window. (The tree is read whole
+# first, here and below: under pipefail a reader that stops early kills a writer with more to say.)
 tray_icons() {
   local tray
-  tray=$(xwininfo -root -tree | awk '/\("wmsystemtray0" "wmsystemtray"\)/ { print $1; exit }')
+  tray=$(awk '/\("wmsystemtray0" "wmsystemtray"\)/ { print $1; exit }' <<<"$(xwininfo -root -tree)")
   [ -n "$tray" ] && xwininfo -id "$tray" -children | awk '/^ *0x/ { print $1 }'
 }
 tray_icon_count() { local icons; icons=$(tray_icons) || return 1; grep -c . <<<"$icons"; }
 tray_icon_count_is() { local n; n=$(tray_icon_count); [ "$n" = "$1" ]; }
 tray_icon_count_is_not() { local n; n=$(tray_icon_count); [ -n "$n" ] && [ "$n" != "$1" ]; }
 
-viewable() { xwininfo -id "$1" | grep -q "IsViewable"; }
+viewable() { grep -q "IsViewable" <<<"$(xwininfo -id "$1")"; }
 not_viewable() { ! viewable "$1"; }
 
 # A popup of the program is on the screen: a viewable window of its own that the window manager
@@ -179,8 +187,8 @@ not_viewable() { ! viewable "$1"; }
 popup_menu_shown() {
   local id
   for id in $(xwininfo -root -children | awk '/^ *0x/ { print $1 }'); do
-    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"tunewell"' || continue
-    xwininfo -id "$id" | grep -q "Override Redirect State: yes" && viewable "$id" && return 0
+    grep -q '"tunewell"' <<<"$(xprop -id "$id" WM_CLASS 2>/dev/null)" || continue
+    grep -q "Override Redirect State: yes" <<<"$(xwininfo -id "$id")" && viewable "$id" && return 0
   done
   return 1
 }

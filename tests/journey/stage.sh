@@ -45,9 +45,11 @@ start_display() {
   wait_for 15 "the tray window" tray_window_shown
 }
 
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+# The X tools' output is read whole before grep looks at it: under pipefail a grep -q that ends at
+# the first match kills a writer with more to say, and the pipeline fails (141) though it matched.
+window_manager_running() { grep -q "window id" <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK)"; }
 
-tray_window_shown() { xwininfo -root -tree | grep -q '("wmsystemtray0" "wmsystemtray")'; }
+tray_window_shown() { grep -q '("wmsystemtray0" "wmsystemtray")' <<<"$(xwininfo -root -tree)"; }
 
 start_sound() {
   local folder=$work/pulse

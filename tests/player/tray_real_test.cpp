@@ -9,6 +9,7 @@
 #include "x_windows.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -57,6 +58,8 @@ private:
     void pickIfShown() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || picked_) return;
+        // The click goes through the X server, so the menu has to be on the screen there first.
+        if (!tray_test::isViewable(tray_test::currentTrayDisplay()->display(), XWindowId(menu->winId()))) return;
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             itemsSeen_ << (action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -127,6 +130,10 @@ TEST_F(TrayInARealArea, MinimizeThenRestoreFromTheIconsMenu) {
     const XWindowId icon = theIcon();
     ASSERT_NE(icon, 0u) << "the tray never embedded the icon";
     EXPECT_TRUE(waitUntil([&] { return !viewable(w); })) << "the window stays on the screen";
+    // The hidden window loses the focus a moment later, and a focus change drops a pending tip:
+    // the pointer rests on the icon only once the focus has gone.
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }))
+        << "the hidden window keeps the focus";
 
     // Resting the pointer on the icon shows the caption as its tip.
     ASSERT_TRUE(xdotool({"mousemove", "--window", hex(icon), "4", "4"}));

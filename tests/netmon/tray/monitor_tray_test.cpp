@@ -139,8 +139,11 @@ TEST_F(MonitorInTray, ExitRemovesTheIconWhileAPlayerWindowStays) {
     frmInterfaces& monitor = forms::the<frmInterfaces>();
     ASSERT_NE(embeddedIcon(), 0u);
     ASSERT_TRUE(waitUntil([&] { return viewable(monitor); }));
-    const QPoint exit = monitor.cmdExit.widget()->mapToGlobal(monitor.cmdExit.widget()->rect().center());
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(exit.x()), std::to_string(exit.y()), "click", "1"}));
+    // A place in the window, which the X server turns into a place on the screen when the click
+    // comes: where a window manager put the window, Qt may hear a moment later.
+    const QPoint exit = monitor.cmdExit.widget()->mapTo(monitor.widget(), monitor.cmdExit.widget()->rect().center());
+    ASSERT_TRUE(xdotool({"mousemove", "--window", hex(XWindowId(monitor.widget()->winId())), std::to_string(exit.x()),
+                         std::to_string(exit.y()), "click", "1"}));
     EXPECT_TRUE(waitUntil([] { return !forms::isLoaded<frmInterfaces>(); }));
     EXPECT_TRUE(waitUntil([&] { return trayIsEmpty(); })) << "the icon stays in the tray";
     EXPECT_TRUE(viewable(player));
