@@ -1,7 +1,8 @@
 // The ID3v1 trailer in the file: test for it, read it, write it and blank it. Every routine
-// opens the file itself, by the name's real bytes, and closes it (QFile's destructor) on every path.
+// opens the file itself, by the name's real bytes, and closes it on every path.
 #include "cIDV3.h"
 #include "cIDV3_ansi.h"
+#include "file_end_replace.h"
 #include "runtime/file_open.h"
 
 #include <QFile>
@@ -14,16 +15,6 @@ constexpr qint64 RecordSize = 125;   // title, artist, album, year, comment, gen
 // A file that nobody may write to is read-only to the user, a superuser included, who could
 // otherwise write through the mark.
 bool markedReadOnly(const QString& path) { return !rt::pathFacts(path).writeBitSet; }
-
-// Opens an existing file to change it in place: never creates it, never truncates it, and
-// writes straight through so that a full disk shows in the write's result.
-bool openForUpdate(QFile& file, const QString& path) {
-    return rt::openExistingFile(file, path, QIODevice::ReadWrite | QIODevice::Unbuffered);
-}
-
-bool writeAt(QFile& file, qint64 position, const QByteArray& bytes) {
-    return position >= 0 && file.seek(position) && file.write(bytes) == bytes.size();
-}
 
 }  // namespace
 
@@ -62,18 +53,14 @@ QByteArray cIDV3::trailerBytes() const {
     return bytes;
 }
 
+// The save replaces the file's end as one step (see file_end_replace.h): a crash leaves the old
+// tag or the new one, never a mix, and never touches the audio.
 bool cIDV3::WriteTag() {
     if (!FileExists(fileName_)) return false;
     const bool tagged = HasTag();
     if (markedReadOnly(fileName_)) return false;
-    QFile file;
-    if (!openForUpdate(file, fileName_)) return false;
-    const qint64 length = file.size();
-    if (writeAt(file, tagged ? length - TrailerSize : length, trailerBytes())) return true;
-    // A failed append (a full disk) must not leave part of a tag behind: the next write would
-    // then append after it instead of replacing it.
-    if (!tagged) file.resize(length);
-    return false;
+    const qint64 length = rt::pathFacts(fileName_).size;
+    return id3::replaceFileEnd(fileName_, tagged ? length - TrailerSize : length, trailerBytes());
 }
 
 bool cIDV3::ClearTag() {
@@ -81,7 +68,11 @@ bool cIDV3::ClearTag() {
     if (!HasTag()) return true;
     if (markedReadOnly(fileName_)) return false;
     QFile file;
-    if (!openForUpdate(file, fileName_)) return false;
+    if (!rt::openExistingFile(file, fileName_, QIODevice::ReadOnly)) return false;
+    const qint64 length = file.size();
+    if (!file.seek(length - 1)) return false;
     // Blanks "TAG" and the texts; the genre byte stays and the length is kept.
-    return writeAt(file, file.size() - TrailerSize, QByteArray(TrailerSize - 1, '\0'));
+    const QByteArray genre = file.read(1);
+    if (genre.size() != 1) return false;
+    return id3::replaceFileEnd(fileName_, length - TrailerSize, QByteArray(TrailerSize - 1, '\0') + genre);
 }

@@ -1,5 +1,6 @@
 #include "Mp3.h"
 
+#include "runtime/file_names.h"
 #include "runtime/numbers.h"
 #include "runtime/program.h"
 
@@ -118,7 +119,8 @@ void Mp3::clk_Click() {
     CurrentFile = folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + file.FileName();
     Command5.setValue(true);
     if (player.PlayState() == media::mpPlaying) {
-        fName.setCaption(file.FileName());
+        // A name's bytes that are not UTF-8 show as the list shows them.
+        fName.setCaption(rt::displayFileName(file.FileName()));
         wdth1.setText(rt::CStr(MarqueeStart - fName.Width()));
         scr1.setEnabled(true);
     }

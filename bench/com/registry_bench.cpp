@@ -1,5 +1,6 @@
 // Reading the largest registry file the reader accepts, in the shapes a hostile file can take:
-// many short keys, keys as deep and long as allowed, and lines that do not read. Reports the
+// many short keys, keys as deep and long as allowed, lines that do not read, and one key holding
+// as many values as fit (short names, or long names that differ only at their end). Reports the
 // time of one parse and the heap it holds afterwards (counter "heap_MB").
 #include "com/registry.h"
 
@@ -14,6 +15,11 @@ QByteArray filled(const QByteArray& line) {
     for (int n = 0; text.size() + line.size() + 12 < room; ++n)
         text += QByteArray(line).replace("#", QByteArray::number(n));
     return text + "END\n";
+}
+
+QByteArray filledUnderOneKey(const QByteArray& valueLine) {
+    QByteArray text = filled(valueLine);
+    return text.insert(text.indexOf('\n') + 1, "[one]\n");
 }
 
 QByteArray deepKeyLine() {
@@ -37,10 +43,16 @@ void parse(benchmark::State& state, const QByteArray& text) {
 void ShortKeys(benchmark::State& state) { parse(state, filled("[k#]\n")); }
 void DeepLongKeys(benchmark::State& state) { parse(state, filled(deepKeyLine())); }
 void BadLines(benchmark::State& state) { parse(state, filled("junk#\n")); }
+void ManyValuesOneKey(benchmark::State& state) { parse(state, filledUnderOneKey("\"v#\"=\"x\"\n")); }
+void LongValueNamesOneKey(benchmark::State& state) {
+    parse(state, filledUnderOneKey("\"" + QByteArray(200, 'n') + "#\"=dword:00000001\n"));
+}
 
 }  // namespace
 
 BENCHMARK(ShortKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepLongKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BadLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(ManyValuesOneKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongValueNamesOneKey)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

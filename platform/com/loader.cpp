@@ -4,12 +4,17 @@
 #include "com/registry.h"
 #include "com/server.h"
 #include "runtime/errors.h"
+#include "runtime/file_names.h"
+#include "runtime/file_open.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <exception>
 #include <map>
+#include <string_view>
 
 namespace com {
 namespace {
@@ -83,19 +88,54 @@ LoadedLibrary& load(const Guid& clsid, const QString& path) {
     return libraries.emplace(path, library).first->second;
 }
 
+// Records (or drops) the library itself: only recorded libraries are ever loaded for objects.
+// The record keeps the path's exact spelling, so a record of a path that differs only in case is
+// replaced, and unregistering leaves such a record alone.
+void recordLibrary(RegistryData& data, const QString& path, bool registering) {
+    const QString serversKey = QLatin1String(RegisteredServersKey);
+    const bool recorded = data.valueNames(serversKey).contains(path, Qt::CaseSensitive);
+    if (registering) {
+        if (!recorded) data.removeValue(serversKey, path);
+        data.setValue(serversKey, path, RegValue::string(QStringLiteral("registered")));
+    } else if (recorded) {
+        data.removeValue(serversKey, path);
+    }
+}
+
+// How many bytes the record of the library adds to the store (the library's own keys never
+// touch it).
+qint64 bytesOfRecord(const RegistryData& data, const QString& path, bool registering) {
+    RegistryData recorded = data;
+    recordLibrary(recorded, path, registering);
+    return std::max<qint64>(0, recorded.serialize().size() - data.serialize().size());
+}
+
+// The real path of an existing file, by its bytes: a name that is not UTF-8 still finds it.
+QByteArray realPathOf(const QString& name) {
+    char* real = ::realpath(rt::encodeFileName(name).constData(), nullptr);
+    if (!real) return QByteArray();
+    const QByteArray path(real);
+    std::free(real);
+    return path;
+}
+
 // Runs a library's registration entry point; false with a one-line message on failure.
 bool runServerEntry(const QString& libraryPath, const char* entry, QString* error) {
     const auto fail = [&](const QString& message) {
         if (error) *error = message;
         return false;
     };
-    const QFileInfo file(libraryPath);
-    if (!file.exists()) return fail(QStringLiteral("cannot find %1").arg(libraryPath));
-    if (!file.isFile()) return fail(QStringLiteral("%1 is not a file").arg(libraryPath));
-    const QString path = file.canonicalFilePath();
+    const rt::PathFacts file = rt::pathFacts(libraryPath);
+    if (!file.exists) return fail(QStringLiteral("cannot find %1").arg(rt::displayFileName(libraryPath)));
+    if (!file.isFile) return fail(QStringLiteral("%1 is not a file").arg(rt::displayFileName(libraryPath)));
+    const QByteArray realPath = realPathOf(libraryPath);
+    if (realPath.isEmpty()) return fail(QStringLiteral("cannot find %1").arg(rt::displayFileName(libraryPath)));
+    // Spelled as the library spells its own path in the keys it writes.
+    const QString path = QFile::decodeName(realPath);
+    const bool registering = std::string_view(entry) == "DllRegisterServer";
 
     dlerror();
-    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(realPath.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return fail(QStringLiteral("cannot load %1: %2").arg(path, lastDlError()));
     const auto function = reinterpret_cast<DllRegisterServerFunction>(dlsym(handle, entry));
     if (!function) {
@@ -104,7 +144,9 @@ bool runServerEntry(const QString& libraryPath, const char* entry, QString* erro
             QStringLiteral("%1 is not a self-registering component library (no %2)").arg(path, QLatin1String(entry)));
     }
     // One lock covers the library's own keys and the record of the library, so that a
-    // registration and an unregistration at once end in one state or the other.
+    // registration and an unregistration at once end in one state or the other; and the
+    // library's keys are written only if the record will fit beside them, so that a refused
+    // registration leaves the store as it was.
     RegistryEditor editor;
     if (!editor.locked()) {
         dlclose(handle);
@@ -113,33 +155,27 @@ bool runServerEntry(const QString& libraryPath, const char* entry, QString* erro
     }
     HRESULT hr = E_FAIL;
     QString thrown;
+    QString refusal;
     {
-        const NestedRegistryEdits shareLock(editor);
+        const NestedRegistryEdits shareLock(editor, bytesOfRecord(editor.data(), path, registering));
         try {
             hr = function();
         } catch (const std::exception& e) {
             thrown = QString::fromUtf8(e.what()).simplified();
         }
+        refusal = shareLock.refusal();
     }
     dlclose(handle);
     if (!thrown.isEmpty()) return fail(QStringLiteral("%1 in %2 failed: %3").arg(QLatin1String(entry), path, thrown));
-    if (failed(hr))
-        return fail(QStringLiteral("%1 in %2 failed with %3 (registry %4)")
-                        .arg(QLatin1String(entry), path, hresultText(hr), registryPath()));
-
-    // Record (or drop) the library itself: only recorded libraries are ever loaded for objects.
-    // The record keeps the path's exact spelling, so a record of a path that differs only in case
-    // is replaced, and unregistering leaves such a record alone.
-    editor.reload();
-    RegistryData& data = editor.data();
-    const QString serversKey = QLatin1String(RegisteredServersKey);
-    const bool recorded = data.valueNames(serversKey).contains(path, Qt::CaseSensitive);
-    if (std::string_view(entry) == "DllRegisterServer") {
-        if (!recorded) data.removeValue(serversKey, path);
-        data.setValue(serversKey, path, RegValue::string(QStringLiteral("registered")));
-    } else if (recorded) {
-        data.removeValue(serversKey, path);
+    if (failed(hr)) {
+        QString message = QStringLiteral("%1 in %2 failed with %3 (registry %4)")
+                              .arg(QLatin1String(entry), path, hresultText(hr), registryPath());
+        if (!refusal.isEmpty()) message += QStringLiteral(": ") + refusal;
+        return fail(message);
     }
+
+    editor.reload();
+    recordLibrary(editor.data(), path, registering);
     if (!editor.commit()) return fail(editor.error());
     return true;
 }

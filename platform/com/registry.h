@@ -23,6 +23,7 @@
 //
 // Key paths are separated by "\" and compared without regard to case ("CLSID\{...}\ProgID");
 // the name "" is a key's default value.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -79,8 +80,14 @@ public:
 
 private:
     struct Key {
-        QString path;  // as first written
-        std::vector<std::pair<QString, RegValue>> values;
+        QString path;                                      // as first written
+        std::vector<std::pair<QString, RegValue>> values;  // in the order written
+        // Where each value lies in `values`, by its case-folded name: a key may hold thousands.
+        QHash<QString, size_t> index;
+
+        const RegValue* find(const QString& name) const;
+        void set(const QString& name, const RegValue& value);
+        void remove(const QString& name);
     };
     Key* findKey(const QString& key);
     const Key* findKey(const QString& key) const;
@@ -119,6 +126,8 @@ public:
     QString error() const { return error_; }
 
 private:
+    bool write();
+
     struct Lock;
     std::unique_ptr<Lock> lock_;
     RegistryData data_;
@@ -130,12 +139,20 @@ private:
 // libraries' own copies of this code included (the share is a setting of the process). A
 // registration holds the lock across the library's own keys and the record of the library, so
 // that a registration and an unregistration at once leave one state or the other.
+//
+// `reservedBytes` is the room the holder's own change will take once the nested ones are done: a
+// nested change that would leave less than that under the size limit fails and writes nothing,
+// so that a change made of both parts is refused whole, never half written. Why a nested change
+// failed comes back through refusal(), since a library reports only a result code.
 class NestedRegistryEdits {
 public:
-    explicit NestedRegistryEdits(const RegistryEditor& holder);
+    explicit NestedRegistryEdits(const RegistryEditor& holder, qint64 reservedBytes = 0);
     ~NestedRegistryEdits();
     NestedRegistryEdits(const NestedRegistryEdits&) = delete;
     NestedRegistryEdits& operator=(const NestedRegistryEdits&) = delete;
+
+    // The error of the last nested change that failed under this share; "" if none did.
+    QString refusal() const;
 
 private:
     bool shared_ = false;

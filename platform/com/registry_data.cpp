@@ -84,7 +84,33 @@ QString childPrefix(const QString& lowerKey) { return lowerKey + QLatin1Char('\\
 
 QString normalized(const QString& key) { return key.toLower(); }
 
+// Value names compare without regard to case.
+QString valueKey(const QString& name) { return name.toCaseFolded(); }
+
 }  // namespace
+
+const RegValue* RegistryData::Key::find(const QString& name) const {
+    const auto it = index.constFind(valueKey(name));
+    return it == index.constEnd() ? nullptr : &values[*it].second;
+}
+
+void RegistryData::Key::set(const QString& name, const RegValue& value) {
+    const QString folded = valueKey(name);
+    if (const auto it = index.constFind(folded); it != index.constEnd()) {
+        values[*it].second = value;
+        return;
+    }
+    index.insert(folded, values.size());
+    values.emplace_back(name, value);
+}
+
+void RegistryData::Key::remove(const QString& name) {
+    const auto it = index.constFind(valueKey(name));
+    if (it == index.constEnd()) return;
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(*it));
+    index.clear();
+    for (size_t i = 0; i < values.size(); ++i) index.insert(valueKey(values[i].first), i);
+}
 
 QString RegValue::toString() const { return kind == Kind::DWord ? QString::number(number) : text; }
 
@@ -201,9 +227,8 @@ bool RegistryData::hasKey(const QString& key) const {
 std::optional<RegValue> RegistryData::value(const QString& key, const QString& name) const {
     const Key* k = findKey(key);
     if (!k) return std::nullopt;
-    for (const auto& [n, v] : k->values)
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
-    return std::nullopt;
+    const RegValue* v = k->find(name);
+    return v ? std::optional<RegValue>(*v) : std::nullopt;
 }
 
 QString RegistryData::stringValue(const QString& key, const QString& name) const {
@@ -239,24 +264,16 @@ QStringList RegistryData::keys() const {
 }
 
 void RegistryData::createKey(const QString& key) {
-    if (validKeyPath(key)) keys_.try_emplace(normalized(key), Key{key, {}});
+    if (validKeyPath(key)) keys_.try_emplace(normalized(key), Key{key, {}, {}});
 }
 
 void RegistryData::setValue(const QString& key, const QString& name, const RegValue& value) {
     createKey(key);
-    Key* k = findKey(key);
-    if (!k) return;  // a malformed path names no key
-    for (auto& [n, v] : k->values)
-        if (n.compare(name, Qt::CaseInsensitive) == 0) {
-            v = value;
-            return;
-        }
-    k->values.emplace_back(name, value);
+    if (Key* k = findKey(key)) k->set(name, value);  // a malformed path names no key
 }
 
 void RegistryData::removeValue(const QString& key, const QString& name) {
-    if (Key* k = findKey(key))
-        std::erase_if(k->values, [&](const auto& e) { return e.first.compare(name, Qt::CaseInsensitive) == 0; });
+    if (Key* k = findKey(key)) k->remove(name);
 }
 
 void RegistryData::removeTree(const QString& key) {

@@ -18,6 +18,9 @@ namespace {
 constexpr const char* PathVariable = "TUNEWELL_REGISTRY";
 // Set while an editor of this process shares its lock: the process id of the holder.
 constexpr const char* SharedLockVariable = "TUNEWELL_REGISTRY_LOCK_SHARED_BY";
+// While shared: the room the holder keeps for its own change, and why a nested change failed.
+constexpr const char* SharedReserveVariable = "TUNEWELL_REGISTRY_LOCK_SHARED_RESERVE";
+constexpr const char* SharedRefusalVariable = "TUNEWELL_REGISTRY_LOCK_SHARED_REFUSAL";
 constexpr int LockTimeoutMs = 10000;
 constexpr int MaxDamagedCopies = 20;
 
@@ -164,14 +167,22 @@ void RegistryEditor::reload() {
 }
 
 bool RegistryEditor::commit() {
+    const bool ok = write();
+    // A component library reports only a result code: the holder of the share reads why.
+    if (!ok && lock_->shared && !error_.isEmpty()) qputenv(SharedRefusalVariable, error_.toUtf8());
+    return ok;
+}
+
+bool RegistryEditor::write() {
     if (!lock_->held) return false;
     const QString path = registryPath();
     if (error_ = unusableStore(path); !error_.isEmpty()) return false;
     const QByteArray text = data_.serialize();
-    if (text.size() > MaxRegistryFileSize) {
+    const qint64 reserved = lock_->shared ? qEnvironmentVariable(SharedReserveVariable).toLongLong() : 0;
+    if (text.size() + reserved > MaxRegistryFileSize) {
         error_ = QStringLiteral("the registry %1 would grow to %2 bytes, beyond its limit of %3; it is left as it was")
                      .arg(path)
-                     .arg(text.size())
+                     .arg(text.size() + reserved)
                      .arg(MaxRegistryFileSize);
         return false;
     }
@@ -199,14 +210,23 @@ bool RegistryEditor::commit() {
     return true;
 }
 
-NestedRegistryEdits::NestedRegistryEdits(const RegistryEditor& holder) {
+NestedRegistryEdits::NestedRegistryEdits(const RegistryEditor& holder, qint64 reservedBytes) {
     if (!holder.locked() || qEnvironmentVariableIsSet(SharedLockVariable)) return;
     qputenv(SharedLockVariable, QByteArray::number(::getpid()));
+    qputenv(SharedReserveVariable, QByteArray::number(reservedBytes));
+    qunsetenv(SharedRefusalVariable);
     shared_ = true;
 }
 
 NestedRegistryEdits::~NestedRegistryEdits() {
-    if (shared_) qunsetenv(SharedLockVariable);
+    if (!shared_) return;
+    qunsetenv(SharedLockVariable);
+    qunsetenv(SharedReserveVariable);
+    qunsetenv(SharedRefusalVariable);
+}
+
+QString NestedRegistryEdits::refusal() const {
+    return shared_ ? qEnvironmentVariable(SharedRefusalVariable) : QString();
 }
 
 }  // namespace com

@@ -138,17 +138,23 @@ QStringList parseLines(const QString& text) {
     return entries;
 }
 
+// What a cut left whole: the text up to the end of its last line, or of its last tag.
+QString wholePart(const QString& text, QChar lastWholeEnd) { return text.left(text.lastIndexOf(lastWholeEnd) + 1); }
+
 }  // namespace
 
-QStringList parsePlaylist(PlaylistKind kind, const QByteArray& data) {
+QStringList parsePlaylist(PlaylistKind kind, const QByteArray& data, PlaylistEnd end) {
     const QString text = decodePlaylistText(data);
+    const bool cut = end == PlaylistEnd::Cut;
     switch (kind) {
     case PlaylistKind::Asx:
-        if (isReferenceList(text)) return parseReferenceList(text);
-        return attributeOfTags(text, {QLatin1StringView("ref"), QLatin1StringView("entryref")},
-                               QLatin1StringView("href"));
-    case PlaylistKind::Wpl: return attributeOfTags(text, {QLatin1StringView("media")}, QLatin1StringView("src"));
-    case PlaylistKind::Ram: return parseLines(text);
+        if (isReferenceList(text)) return parseReferenceList(cut ? wholePart(text, u'\n') : text);
+        return attributeOfTags(cut ? wholePart(text, u'>') : text,
+                               {QLatin1StringView("ref"), QLatin1StringView("entryref")}, QLatin1StringView("href"));
+    case PlaylistKind::Wpl:
+        return attributeOfTags(cut ? wholePart(text, u'>') : text, {QLatin1StringView("media")},
+                               QLatin1StringView("src"));
+    case PlaylistKind::Ram: return parseLines(cut ? wholePart(text, u'\n') : text);
     case PlaylistKind::None: break;
     }
     return {};

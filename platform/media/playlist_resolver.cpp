@@ -1,12 +1,8 @@
 #include "media/playlist_resolver.h"
 
-#include "media/playlist_parser.h"
 #include "runtime/file_open.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace media {
 namespace {
@@ -14,28 +10,27 @@ namespace {
 constexpr qint64 MaxPlaylistBytes = 256 * 1024;
 constexpr qint64 SniffBytes = 4096;  // enough to tell a playlist from media
 constexpr int FetchTimeoutMs = 8000;
-constexpr int MaxRedirects = 5;
 
 }  // namespace
 
-PlaylistResolver::PlaylistResolver(QObject* parent) : QObject(parent) {
+PlaylistResolver::PlaylistResolver(QObject* parent) : QObject(parent), fetch_(MaxPlaylistBytes) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &PlaylistResolver::onDeadline);
+    connect(&fetch_, &HttpFetch::bodyGrew, this, &PlaylistResolver::onBodyGrew);
+    connect(&fetch_, &HttpFetch::finished, this, &PlaylistResolver::onFetched);
+    connect(&fetch_, &HttpFetch::failed, this, [this] {
+        deadline_.stop();
+        finishFailed();
+    });
 }
 
-PlaylistResolver::~PlaylistResolver() { dropReply(); }
-
-QNetworkAccessManager* PlaylistResolver::network() {
-    if (!network_) network_ = new QNetworkAccessManager(this);
-    return network_;
-}
+PlaylistResolver::~PlaylistResolver() = default;
 
 void PlaylistResolver::start(const MediaAddress& playlist, Mode mode) {
     cancel();
     busy_ = true;
     mode_ = mode;
     current_ = playlist;
-    received_.clear();
     const quint64 generation = generation_;
     if (playlist.kind == MediaAddress::Kind::LocalFile) {
         QMetaObject::invokeMethod(
@@ -43,7 +38,8 @@ void PlaylistResolver::start(const MediaAddress& playlist, Mode mode) {
     } else if (playlist.kind == MediaAddress::Kind::Network &&
                (playlist.url.scheme().compare(u"http", Qt::CaseInsensitive) == 0 ||
                 playlist.url.scheme().compare(u"https", Qt::CaseInsensitive) == 0)) {
-        fetch(playlist);
+        fetch_.start(playlist.url);
+        deadline_.start(FetchTimeoutMs);
     } else {
         QMetaObject::invokeMethod(
             this,
@@ -56,18 +52,9 @@ void PlaylistResolver::start(const MediaAddress& playlist, Mode mode) {
 
 void PlaylistResolver::cancel() {
     ++generation_;
-    dropReply();
+    fetch_.abort();
     deadline_.stop();
     busy_ = false;
-}
-
-void PlaylistResolver::dropReply() {
-    if (!reply_) return;
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
 }
 
 void PlaylistResolver::readLocal(const MediaAddress& playlist, quint64 generation) {
@@ -77,58 +64,33 @@ void PlaylistResolver::readLocal(const MediaAddress& playlist, quint64 generatio
         finishFailed();
         return;
     }
-    handleContent(file.read(MaxPlaylistBytes), QByteArray());
+    // One byte past the limit tells a file cut by it from one that ends at it.
+    QByteArray data = file.read(MaxPlaylistBytes + 1);
+    const bool cut = data.size() > MaxPlaylistBytes;
+    data.truncate(MaxPlaylistBytes);
+    handleContent(data, QByteArray(), cut ? PlaylistEnd::Cut : PlaylistEnd::Whole);
 }
 
-void PlaylistResolver::fetch(const MediaAddress& playlist) {
-    QNetworkRequest request(playlist.url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
-    reply_ = network()->get(request);
-    connect(reply_, &QNetworkReply::readyRead, this, &PlaylistResolver::onReadyRead);
-    connect(reply_, &QNetworkReply::finished, this, &PlaylistResolver::onFinished);
-    deadline_.start(FetchTimeoutMs);
-}
-
-void PlaylistResolver::onReadyRead() {
-    if (!reply_) return;
-    received_ += reply_->read(MaxPlaylistBytes - received_.size());
-    const bool enoughToTell = received_.size() >= SniffBytes;
-    const bool full = received_.size() >= MaxPlaylistBytes;
-    const QByteArray contentType = reply_->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    // Media, not a playlist: stop downloading it.
-    if (mode_ == Mode::BySniffing && enoughToTell &&
-        playlistKindForContent(received_, contentType) == PlaylistKind::None) {
-        dropReply();
-        deadline_.stop();
-        finishFailed();
-    } else if (full) {
-        dropReply();
-        deadline_.stop();
-        handleContent(received_, contentType);
-    }
-}
-
-void PlaylistResolver::onFinished() {
-    if (!reply_) return;
+// Media, not a playlist: stop downloading it.
+void PlaylistResolver::onBodyGrew() {
+    if (mode_ != Mode::BySniffing || fetch_.body().size() < SniffBytes) return;
+    if (playlistKindForContent(fetch_.body(), fetch_.contentType()) != PlaylistKind::None) return;
+    fetch_.abort();
     deadline_.stop();
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        finishFailed();
-        return;
-    }
-    received_ += reply->read(MaxPlaylistBytes - received_.size());
-    handleContent(received_, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-}
-
-void PlaylistResolver::onDeadline() {
-    dropReply();
     finishFailed();
 }
 
-void PlaylistResolver::handleContent(const QByteArray& data, const QByteArray& contentType) {
+void PlaylistResolver::onFetched() {
+    deadline_.stop();
+    handleContent(fetch_.body(), fetch_.contentType(), fetch_.cut() ? PlaylistEnd::Cut : PlaylistEnd::Whole);
+}
+
+void PlaylistResolver::onDeadline() {
+    fetch_.abort();
+    finishFailed();
+}
+
+void PlaylistResolver::handleContent(const QByteArray& data, const QByteArray& contentType, PlaylistEnd end) {
     PlaylistKind kind = playlistKindForContent(data, contentType);
     if (kind == PlaylistKind::None && mode_ == Mode::ByName) kind = current_.playlist;
     if (kind == PlaylistKind::None) {
@@ -136,7 +98,7 @@ void PlaylistResolver::handleContent(const QByteArray& data, const QByteArray& c
         return;
     }
     QList<MediaAddress> entries;
-    for (const QString& entry : parsePlaylist(kind, data)) {
+    for (const QString& entry : parsePlaylist(kind, data, end)) {
         const MediaAddress address = classifyPlaylistEntry(entry, current_);
         if (address.opensSomething()) entries << address;
     }

@@ -2,17 +2,16 @@
 // Reads a playlist file that libmpv does not read itself (.asx and kin, .wpl, .ram) into the
 // addresses it names, in their order. Files on this machine are read directly; files on the
 // network are fetched asynchronously with a bounded size and time, so the GUI thread never waits.
+// A file cut at the size limit gives only the entries the cut left whole.
 // Trying the entries, and following a playlist that names another, is the caller's part.
+#include "media/http_fetch.h"
 #include "media/media_address.h"
+#include "media/playlist_parser.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace media {
 
@@ -41,20 +40,14 @@ signals:
 
 private:
     void readLocal(const MediaAddress& playlist, quint64 generation);
-    void fetch(const MediaAddress& playlist);
-    void onReadyRead();
-    void onFinished();
+    void onBodyGrew();
+    void onFetched();
     void onDeadline();
-    void dropReply();
-    void handleContent(const QByteArray& data, const QByteArray& contentType);
+    void handleContent(const QByteArray& data, const QByteArray& contentType, PlaylistEnd end);
     void finishFailed();
 
-    QNetworkAccessManager* network();
-
-    QNetworkAccessManager* network_ = nullptr;
-    QPointer<QNetworkReply> reply_;
+    HttpFetch fetch_;
     QTimer deadline_;
-    QByteArray received_;
     MediaAddress current_;
     Mode mode_ = Mode::ByName;
     quint64 generation_ = 0;

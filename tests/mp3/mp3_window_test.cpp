@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -169,6 +170,25 @@ TEST_F(Mp3Test, AListClickPlaysTheSongAndItsTimesFollow) {
 }
 
 // Each mouse step on the bar seeks the song to the bar's value.
+// A song whose name is not UTF-8 (a Latin-1 "caf\xe9.mp3") plays by its bytes; the title and the
+// caption show the byte as the list does, as the replacement character, not as a "?".
+TEST_F(Mp3Test, ASongNameThatIsNotUtf8ShowsAsTheListShowsIt) {
+    QTemporaryDir folder;
+    const QByteArray latin1 = rt::encodeFileName(folder.path()) + "/caf\xe9.mp3";
+    ASSERT_TRUE(mp3test::encodeTone(folder.filePath("song.mp3"), 4));
+    ASSERT_EQ(::rename(rt::encodeFileName(folder.filePath("song.mp3")).constData(), latin1.constData()), 0);
+    Mp3& w = mp3();
+    w.file.setPath(folder.path());
+    ASSERT_EQ(w.file.ListCount(), 1);
+    ASSERT_TRUE(startShown(0));
+    const QString shown = QStringLiteral("caf") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".mp3");
+    EXPECT_EQ(rt::encodeFileName(w.player.FileName()), latin1);
+    EXPECT_EQ(rt::displayFileName(w.file.List(0)), shown);
+    EXPECT_EQ(w.fName.Caption(), shown);
+    EXPECT_EQ(w.Caption(), " " + shown);
+    EXPECT_EQ(w.widget()->windowTitle(), " " + shown);
+}
+
 TEST_F(Mp3Test, DraggingTheSeekBarSeeks) {
     Mp3& w = onLibrary();
     w.Show();

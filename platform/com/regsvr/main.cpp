@@ -2,6 +2,7 @@
 // regsvr -u LIBRARY   unregisters it (runs its DllUnregisterServer)
 // Silent on success; one line on standard error and a non-zero exit status on failure.
 #include "com/loader.h"
+#include "runtime/file_names.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,7 +19,9 @@ int usage() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // The arguments keep their bytes: a library path that is not UTF-8 still names its file.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << rt::decodeFileName(QByteArray(argv[i]));
     bool unregister = false;
     if (!args.isEmpty() && args.first() == QLatin1String("-u")) {
         unregister = true;

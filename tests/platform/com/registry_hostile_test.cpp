@@ -11,10 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -163,6 +166,83 @@ TEST(RegistryHostile, AWriteBeyondTheLimitFailsAndLeavesTheOldFile) {
     EXPECT_TRUE(editor.error().contains("beyond its limit")) << editor.error().toStdString();
     EXPECT_EQ(readAll(registry.file()), before);
     EXPECT_EQ(com::readRegistry().stringValue("Kept"), "yes");
+}
+
+// A store of exactly `size` bytes: one key whose value pads it.
+QByteArray paddedStore(qint64 size) {
+    const QByteArray head = "TUNEWELL REGISTRY 1\n[Padding]\n@=\"";
+    const QByteArray tail = "\"\nEND\n";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// A registration is the library's own keys and then regsvr's record of the library. Near the
+// size limit it is done whole or not at all: regsvr registers the library fully, or leaves the
+// file byte for byte as it was and says why. (The library's keys used to be written and the
+// record then refused, and a refusal of the library's keys said only "failed with 0x80040201".)
+TEST(RegistryHostile, ARegistrationAtTheSizeLimitIsDoneWholeOrNotAtAll) {
+    TempRegistry registry;
+    const QString library = testLibrary();
+    const QString classKey = "CLSID\\" + testlib::CounterClsid.toString();
+    // What a registration adds to a store.
+    const qint64 small = 1000;
+    writeAll(registry.file(), paddedStore(small));
+    ASSERT_EQ(runRegsvr({library}).exitCode, 0);
+    const qint64 added = QFileInfo(registry.file()).size() - small;
+    const qint64 largestThatFits = com::MaxRegistryFileSize - added;
+
+    // Every size right at the edge, and a sample of the sizes where the library's keys fit but
+    // its record (a line of some hundred bytes) did not, and of the rest up to the limit.
+    std::vector<qint64> sizes{129000};
+    for (qint64 size = largestThatFits - 2; size <= largestThatFits + 2; ++size) sizes.push_back(size);
+    for (qint64 size = largestThatFits + 10; size <= largestThatFits + 300; size += 29) sizes.push_back(size);
+    sizes.push_back(com::MaxRegistryFileSize - 1);
+    sizes.push_back(com::MaxRegistryFileSize);
+    for (const qint64 size : sizes) {
+        SCOPED_TRACE(size);
+        const QByteArray before = paddedStore(size);
+        writeAll(registry.file(), before);
+        const ProcessResult result = runRegsvr({library});
+        if (size <= largestThatFits) {
+            EXPECT_EQ(result.exitCode, 0) << result.stderrText.toStdString();
+            const RegistryData data = com::readRegistry();
+            EXPECT_TRUE(data.hasKey(classKey));
+            EXPECT_TRUE(data.valueNames(com::RegisteredServersKey).contains(library));
+            EXPECT_EQ(QFileInfo(registry.file()).size(), size + added);
+        } else {
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(readAll(registry.file()), before);
+            EXPECT_TRUE(result.stderrText.contains("beyond its limit of 131072; it is left as it was"))
+                << result.stderrText.toStdString();
+        }
+    }
+}
+
+// A library whose path is not UTF-8 is found and registered by the path's bytes; the record
+// spells the path as the library's own keys do, so that the two agree.
+TEST(RegistryHostile, ALibraryPathThatIsNotUtf8IsRegisteredByItsBytes) {
+    TempRegistry registry;
+    const QByteArray path = QFile::encodeName(registry.folder()) + "/caf\xe9.ocx";
+    {
+        QFile source(testLibrary());
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        FILE* copy = std::fopen(path.constData(), "wb");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), copy),
+                  static_cast<size_t>(bytes.size()));
+        std::fclose(copy);
+    }
+    // The shell hands regsvr the raw bytes (QProcess would turn them into UTF-8).
+    QProcess process;
+    process.start("/bin/sh",
+                  {"-c", "exec \"$0\" \"$1/$(printf 'caf\\351.ocx')\"", com_testing::Regsvr, registry.folder()});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const RegistryData data = com::readRegistry();
+    const QString recorded = QFile::decodeName(path);
+    EXPECT_TRUE(data.valueNames(com::RegisteredServersKey).contains(recorded));
+    EXPECT_EQ(data.stringValue("CLSID\\" + testlib::CounterClsid.toString() + "\\InprocServer32"), recorded);
+    ::unlink(path.constData());  // the temporary folder cannot name it to remove it
 }
 
 // Each repair of a damaged store keeps that damaged copy; none overwrites an earlier one, and when

@@ -158,6 +158,7 @@ void LoopbackHttpServer::sendRoute(int socket, const std::string&, const HttpRou
     }
     std::string head = "HTTP/1.0 " + std::to_string(route.status) + " " + reasonOf(route.status) + "\r\n";
     head += "Content-Type: " + route.contentType.toStdString() + "\r\n";
+    if (!route.location.isEmpty()) head += "Location: " + route.location.toStdString() + "\r\n";
     if (!route.endless) head += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     if (!sendAll(socket, head.data(), head.size(), stopping_)) return;

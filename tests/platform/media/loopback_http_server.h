@@ -30,6 +30,8 @@ struct HttpRoute {
     // A hostile server: its status line, then one header line that never ends, paced at
     // `bytesPerSecond`, for as long as the client reads.
     bool endlessHeaderLine = false;
+    // Sent as the Location header when set (with a redirect status).
+    QByteArray location;
 };
 
 class LoopbackHttpServer {

@@ -91,6 +91,42 @@ TEST(PlaylistParse, HostileInputStaysLinear) {
     EXPECT_TRUE(parsePlaylist(PlaylistKind::Asx, data).isEmpty());
 }
 
+// A file cut at the reader's size limit ends inside an entry: that entry is left out, in every
+// form; the same text read whole keeps its last line even without a line end.
+TEST(PlaylistParse, ACutLeavesOutTheEntryItTore) {
+    struct CutCase {
+        PlaylistKind kind;
+        QByteArray data;
+        QStringList whole;
+        QStringList cut;
+    };
+    const CutCase cases[] = {
+        {PlaylistKind::Asx,
+         "<asx><entry><ref href=\"http://a/1\"/></entry><entry><ref href=\"h",
+         {"http://a/1", "h"},
+         {"http://a/1"}},
+        {PlaylistKind::Asx,
+         "<asx><ref href=\"http://a/1\"/><ref href=http://a/2",
+         {"http://a/1", "http://a/2"},
+         {"http://a/1"}},
+        {PlaylistKind::Asx,
+         "[Reference]\nRef1=http://a/1\nRef2=http://a/2",
+         {"mmsh://a/1", "mmsh://a/2"},
+         {"mmsh://a/1"}},
+        {PlaylistKind::Wpl,
+         "<smil><media src=\"http://a/1\"/><media src=\"http://a",
+         {"http://a/1", "http://a"},
+         {"http://a/1"}},
+        {PlaylistKind::Ram, "http://a/1\nhttp://a/2", {"http://a/1", "http://a/2"}, {"http://a/1"}},
+        {PlaylistKind::Ram, "http://a/1", {"http://a/1"}, {}},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.data.toStdString());
+        EXPECT_EQ(parsePlaylist(c.kind, c.data, media::PlaylistEnd::Whole), c.whole);
+        EXPECT_EQ(parsePlaylist(c.kind, c.data, media::PlaylistEnd::Cut), c.cut);
+    }
+}
+
 TEST(PlaylistKind, ByNameAndByContent) {
     EXPECT_EQ(media::playlistKindForName("/x/LISTEN.ASX"), PlaylistKind::Asx);
     EXPECT_EQ(media::playlistKindForName("a.wax"), PlaylistKind::Asx);

@@ -92,6 +92,9 @@ protected:
         // Lists libmpv reads itself: one without an entry, and one whose first entry is that one.
         server.setRoute("/empty.m3u", document("audio/x-mpegurl", "#EXTM3U\n# nothing here\n"));
         server.setRoute("/emptythenstream.m3u", document("audio/x-mpegurl", "#EXTM3U\nempty.m3u\nstream.mp3\n"));
+        HttpRoute moved = document("text/html", "moved", 302);
+        moved.location = "/listen.asx";
+        server.setRoute("/moved.asx", moved);
     }
     void TearDown() override {
         media::testing::setAudioOutput({});
@@ -163,7 +166,7 @@ TEST_F(WindowsMediaPlayerTest, AStalledStreamBuffers) {
 
 TEST_F(WindowsMediaPlayerTest, PlaylistsResolveToTheirStream) {
     for (const char* path : {"/listen.asx", "/asx.esi?tamil/tx/nb/tam1545.wma", "/list.wpl", "/images/streamurl.ram",
-                             "/outer.asx", "/emptythenstream.m3u"}) {
+                             "/outer.asx", "/emptythenstream.m3u", "/moved.asx"}) {
         SCOPED_TRACE(path);
         WindowsMediaPlayer player;
         const int before = server.requests("/stream.mp3");
@@ -256,6 +259,47 @@ TEST_F(WindowsMediaPlayerTest, AnAddressThatNeverSoundsFailsAtOneDeadline) {
     }
 }
 
+// A playlist server whose header line never ends, sent as fast as loopback carries it: the fetch
+// is given up, its connection closes, and the next station of the same window is fetched and
+// plays. (Qt's own HTTP client read such a header on its thread for as long as it came, so the
+// give-up never reached it and no later fetch of the window was ever sent.)
+TEST_F(WindowsMediaPlayerTest, APlaylistServerWithAnEndlessHeaderDoesNotHoldTheNextStationUp) {
+    HttpRoute endlessHeader;
+    endlessHeader.endlessHeaderLine = true;
+    endlessHeader.bytesPerSecond = 50 * 1000 * 1000;
+    server.setRoute("/endless.asx", endlessHeader);
+    media::testing::setFirstSoundDeadline(std::chrono::milliseconds(3000));
+
+    WindowsMediaPlayer player;
+    player.setURL(server.url("/endless.asx"));
+    ASSERT_TRUE(waitFor([&] { return player.playState() == wmppsStopped; }, 12000));
+    EXPECT_TRUE(waitFor([&] { return server.openConnections("/endless.asx") == 0; }, 5000));
+    player.setURL(server.url("/listen.asx"));
+    EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsPlaying; }));
+    EXPECT_EQ(server.requests("/listen.asx"), 1);
+    EXPECT_EQ(server.requests("/stream.mp3"), 1);
+}
+
+// A playlist longer than the reader takes is cut at its limit (256 KiB): the entries before the
+// cut are tried, the one whose address the cut tore is not.
+TEST_F(WindowsMediaPlayerTest, APlaylistCutAtItsSizeLimitLeavesOutTheEntryTheCutTore) {
+    constexpr qsizetype Limit = 256 * 1024;
+    QByteArray list =
+        "<asx version=\"3.0\">\n<entry><ref href=\"" + server.url("/missing.mp3").toUtf8() + "\"/></entry>\n<title>";
+    const QByteArray tornEntry = "</title>\n<entry><ref href=\"/h";
+    list += QByteArray(Limit - list.size() - tornEntry.size(), 'x') + tornEntry;
+    ASSERT_EQ(list.size(), Limit);
+    server.setRoute("/long.asx", document("video/x-ms-asf", list + "idden.mp3\"/></entry>\n</asx>\n"));
+    server.setRoute("/hidden.mp3", stream());
+
+    WindowsMediaPlayer player;
+    player.setURL(server.url("/long.asx"));
+    EXPECT_TRUE(waitFor([&] { return player.playState() == wmppsStopped; }, 12000));
+    EXPECT_EQ(server.requests("/missing.mp3"), 1);
+    EXPECT_EQ(server.requests("/h"), 0);
+    EXPECT_EQ(server.requests("/hidden.mp3"), 0);
+}
+
 // Every playlist form goes on to its next entry when one cannot be opened (a refused port, a
 // 404, a list without an entry), in order, and stops at the first that plays.
 TEST_F(WindowsMediaPlayerTest, EveryPlaylistFormFallsBackToItsNextEntry) {
@@ -331,7 +375,7 @@ TEST_F(WindowsMediaPlayerTest, DestroyedWhileConnectingPlayingOrReadingAPlaylist
             EXPECT_EQ(player->playState(), wmppsTransitioning);
         }
         player.reset();  // returns at once: libmpv shuts down on a thread of its own
-        runFor(300);                        // whatever libmpv or the fetch had queued arrives now
+        runFor(300);     // whatever libmpv or the fetch had queued arrives now
         EXPECT_TRUE(waitFor([&] { return server.openConnections(path) == 0; }, 15000));
     }
 }
