@@ -86,6 +86,9 @@ printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n::1\tlocalhost ip6-localhost ip6-lo
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
+# The root is a mount point of its own, as / is on a machine: the tests' `unshare -m` makes every
+# mount below / private, which a plain folder refuses.
+mount_in_root / --bind "$root"
 mount_in_root /proc -t proc proc
 mount_in_root /sys --rbind /sys
 mount_in_root /dev --rbind /dev
