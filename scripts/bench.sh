@@ -32,16 +32,36 @@ source "$here/stage.sh"
 trap 'kill "${program:-}" 2>/dev/null; stop_stage; rm -rf "$work"' EXIT
 
 program=
-# Started from the Music folder, as a user starts it from a terminal there.
+wrapper=
+# Started from the Music folder, as a user starts it from a terminal there. BENCH_WRAP=COMMAND
+# starts it under a tool that runs it as its child (for instance "heaptrack -o FILE");
+# $program is then the program itself, and the tool is waited for at the end.
 start_program() {
   mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-  (cd "$HOME/Music" && XDG_RUNTIME_DIR=$work/runtime exec "$bin/tunewell") >>"$work/tunewell.log" 2>&1 &
+  (cd "$HOME/Music" && XDG_RUNTIME_DIR=$work/runtime exec ${BENCH_WRAP:-} "$bin/tunewell") >>"$work/tunewell.log" 2>&1 &
   program=$!
+  if [ -n "${BENCH_WRAP:-}" ]; then
+    wrapper=$program
+    need "the program under $BENCH_WRAP" program_started_by "$wrapper"
+  fi
 }
-end_program() { kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; program=; }
+# program_started_by PID: the program among PID's children, in $program.
+program_started_by() {
+  local child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+    [ "$(cat /proc/"$child"/comm 2>/dev/null)" = tunewell ] && program=$child && return 0
+  done
+  return 1
+}
+end_program() {
+  kill "$program" 2>/dev/null
+  wait "${wrapper:-$program}" 2>/dev/null
+  program= wrapper=
+}
 now() { date +%s.%N; }
 seconds_since() { "$python" -c "import sys; print(f'{float(sys.argv[2]) - float(sys.argv[1]):.2f}')" "$1" "$(now)"; }
-need() { wait_for 30 "$1" "${@:2}" >/dev/null || { echo "bench: no $1" >&2; exit 1; }; }
+# A program under BENCH_WRAP's tool runs many times slower: it is given longer.
+need() { wait_for "$( [ -n "${BENCH_WRAP:-}" ] && echo 300 || echo 30)" "$1" "${@:2}" >/dev/null || { echo "bench: no $1" >&2; program_output; exit 1; }; }
 
 window_id_wide() { window_id_at_least_wide "$1" 1250; }
 window_id_at_least_wide() { local size; size=$(size_of "$1") && ((${size%x*} >= $2)); }

@@ -4,6 +4,7 @@
 #include "forms/host_widget.h"
 #include "forms/key_router.h"
 #include "forms/mouse_pointer.h"
+#include "forms/picture_icon.h"
 #include "forms/registry.h"
 #include "forms/windowed_control.h"
 #include "runtime/errors.h"
@@ -156,7 +157,7 @@ void Form::setIcon(const forms::Picture& icon) {
 }
 
 void Form::pushIcon() {
-    widget_->setWindowIcon(icon_.isNull() ? QIcon() : QIcon(icon_.pixmap()));
+    widget_->setWindowIcon(icon_.isNull() ? QIcon() : pictureIcon(icon_.pixmap()));
     iconPending_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include "forms_fixture.h"
 
 #include <QWidget>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,26 @@ TEST_F(FormsTest, AHiddenWindowsIconIsCurrentAtOnceAndReachesTheDesktopWhenItSho
     EXPECT_EQ(desktopIconColour(window), QColor(Qt::blue));
     // A shown window hands each new icon on at once.
     window.setIcon(filled(Qt::green));
+    EXPECT_EQ(desktopIconColour(window), QColor(Qt::green));
+}
+
+// An animated icon is a new picture on every tick; what the desktop was handed of one must go
+// with it, or a window that animates its icon grows for as long as it runs.
+TEST_F(FormsTest, NothingKeepsAnIconHandedToTheDesktopOnceTheWindowHasANewOne) {
+    auto& window = forms::the<IconWindow>();
+    window.Show();
+    std::vector<QPixmap> handedOut;
+    for (Qt::GlobalColor frame : {Qt::red, Qt::blue, Qt::red, Qt::blue}) {
+        window.setIcon(filled(frame));
+        // As the window system takes a window's icon: one pixmap at each size the icon has.
+        const QIcon icon = window.widget()->windowIcon();
+        for (const QSize& size : icon.availableSizes()) handedOut.push_back(icon.pixmap(size));
+    }
+    window.setIcon(filled(Qt::green));
+
+    ASSERT_EQ(handedOut.size(), 4u);
+    EXPECT_EQ(handedOut.back().toImage().pixelColor(3, 3), QColor(Qt::blue));
+    for (const QPixmap& frame : handedOut) EXPECT_TRUE(frame.isDetached());
     EXPECT_EQ(desktopIconColour(window), QColor(Qt::green));
 }
 
