@@ -9,7 +9,6 @@
 #include "x_windows.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -130,16 +129,18 @@ TEST_F(TrayInARealArea, MinimizeThenRestoreFromTheIconsMenu) {
     const XWindowId icon = theIcon();
     ASSERT_NE(icon, 0u) << "the tray never embedded the icon";
     EXPECT_TRUE(waitUntil([&] { return !viewable(w); })) << "the window stays on the screen";
-    // The hidden window loses the focus a moment later, and a focus change drops a pending tip:
-    // the pointer rests on the icon only once the focus has gone.
-    ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }))
-        << "the hidden window keeps the focus";
-
-    // Resting the pointer on the icon shows the caption as its tip.
-    ASSERT_TRUE(xdotool({"mousemove", "--window", hex(icon), "4", "4"}));
-    ASSERT_TRUE(xdotool({"mousemove", "--window", hex(icon), "6", "6"}));
-    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible() && QToolTip::text() == "Radio Mirchi"; }))
-        << "tip shown: " << QToolTip::text().toStdString();
+    // A focus change drops a pending tip. On a bare X server the hidden window loses the focus a
+    // moment after it is hidden; a window manager may hand the focus on at once or keep it where
+    // it is. So the pointer rests on the icon again until the tip shows: a rest that a late focus
+    // change cut short is followed by another.
+    const auto tipShown = [] { return QToolTip::isVisible() && QToolTip::text() == "Radio Mirchi"; };
+    bool shown = false;
+    for (int rest = 0; rest < 10 && !shown; ++rest) {
+        ASSERT_TRUE(xdotool({"mousemove", "--window", hex(icon), "4", "4"}));
+        ASSERT_TRUE(xdotool({"mousemove", "--window", hex(icon), "6", "6"}));
+        shown = waitUntil(tipShown, 5s);
+    }
+    EXPECT_TRUE(shown) << "tip shown: " << QToolTip::text().toStdString();
 
     // A right click reaches the window (516, 517) and opens nothing.
     QList<int> messages;
