@@ -15,7 +15,7 @@ program_packages=(
 # The tests' own stage: GoogleTest, X servers with a window manager and a tray, a null sink, a
 # streaming server, network namespaces, and the tools that look at it all from outside.
 test_packages=(
-  libgtest-dev libgmock-dev lame xvfb xauth iproute2 util-linux
+  libgtest-dev libgmock-dev lame xvfb xauth iproute2 util-linux mount
   pulseaudio pulseaudio-utils wmsystemtray openbox xfonts-base x11-utils xdotool
   imagemagick icecast2 python3
 )
