@@ -250,8 +250,10 @@ long_run() {
   rss_samples=()
   rss_over $((minutes * 60 - 60)) 30 "playing"
   local low high
-  low=$(printf '%s\n' "${rss_samples[@]}" "$settled" | sort -n | head -n1)
-  high=$(printf '%s\n' "${rss_samples[@]}" "$settled" | sort -n | tail -n1)
+  local sorted
+  sorted=$(printf '%s\n' "${rss_samples[@]}" "$settled" | sort -n)
+  low=$(head -n1 <<<"$sorted")
+  high=$(tail -n1 <<<"$sorted")
   echo "  at the end: $(memory_parts "$program")"
   stop_station
   sleep 10
@@ -280,8 +282,8 @@ hour_run() {
       click_twips "$tamil" "${AboutSpot[@]}"
       need "About window" windows_captioned About
       rss_over 60 30 "monitor and snow"
-      xdotool windowclose "$(windows_captioned About | head -n1)"
-      xdotool windowclose "$(windows_captioned "Network Interfaces Information" | head -n1)"
+      xdotool windowclose "$(head -n1 <<<"$(windows_captioned About)")"
+      xdotool windowclose "$(head -n1 <<<"$(windows_captioned "Network Interfaces Information")")"
       rss_over $((station_time - 60)) 60 "${Stations[$((n * 3))]}"
     else
       rss_over "$station_time" 60 "${Stations[$((n * 3))]}"
@@ -392,7 +394,7 @@ program_output() {
   echo
   if [ -s "$work/tunewell.log" ]; then
     echo "the program printed (it should print nothing):"
-    sed 's/^/  /' "$work/tunewell.log" | head -n 20
+    head -n 20 "$work/tunewell.log" | sed 's/^/  /'
   else
     echo "the program printed nothing"
   fi

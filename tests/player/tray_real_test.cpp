@@ -4,6 +4,7 @@
 // brings the window back and whose "Exit" removes the icon and ends the program.
 #include "Tafm.h"
 #include "child_process.h"
+#include "event_wait.h"
 #include "player_fixture.h"
 #include "tray_display.h"
 #include "x_windows.h"
@@ -24,15 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using tray_test::XWindowId;
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        QCoreApplication::processEvents();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        QThread::msleep(10);
-    }
-}
+using tray_test::waitUntil;
 
 std::string hex(XWindowId id) { return "0x" + QString::number(qulonglong(id), 16).toStdString(); }
 

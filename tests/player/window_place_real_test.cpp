@@ -2,6 +2,7 @@
 // where its description stores it, with its whole frame on the screen, although its first
 // shortening tick resizes it before the window manager has framed it.
 #include "Tafm.h"
+#include "event_wait.h"
 #include "player_fixture.h"
 #include "tray_display.h"
 #include "window_frame.h"
@@ -18,15 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        QCoreApplication::processEvents();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        QThread::msleep(10);
-    }
-}
+using tray_test::waitUntil;
 
 std::string describe(const std::optional<tray_test::FramedWindow>& placed, const forms::Form& w) {
     std::ostringstream out;

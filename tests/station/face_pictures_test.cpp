@@ -1,20 +1,10 @@
 // The station windows' faces as the user sees them: every painted key lies under the hot spot
 // that answers for it, the title strip carries the white title, and a face that windows of
 // different regions share names none of them.
-#include "Afm.h"
-#include "Malfm.h"
-#include "Tafm.h"
 #include "face_picture.h"
-#include "forms/forms.h"
-#include "kanna.h"
-#include "navigation_recorder.h"
+#include "regional_fixture.h"
 #include "runtime/colors.h"
-#include "runtime/program.h"
-#include "sylvane_registry.h"
-#include "system/mixer/mixer_testing.h"
-#include "test_support.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,19 +16,8 @@ using testing_support::faceInWindowPixels;
 using testing_support::keyRimsAcross;
 using testing_support::leastContrast;
 
-class StationFaceTest : public ::testing::Test {
+class StationFaceTest : public RegionalWindowTest {
 protected:
-    void SetUp() override {
-        rt::setAppPath(TUNEWELL_BIN_DIR);
-        testing_support::registerSylvaneForTests();
-        windows.forward.tamilWindowIcon = [] { return forms::the<Tafm>().Icon(); };
-    }
-
-    void TearDown() override {
-        forms::destroyAllWindows();
-        QCoreApplication::processEvents();
-    }
-
     struct Window {
         const char* name;
         std::function<StationWindow&()> get;
@@ -49,12 +28,6 @@ protected:
         {"Malfm", []() -> StationWindow& { return forms::the<Malfm>(); }},
         {"kanna", []() -> StationWindow& { return forms::the<kanna>(); }},
     };
-
-    forms::ManualClock clock;
-    testing_support::MsgBoxRecorder boxes;
-    testing_support::EndCatcher end;
-    testing_support::NavigationRecorder windows;
-    sys::testing::MemoryMixer card;  // the windows open the mixer at Load
 };
 
 // The "MP3" key lies under `Label9` and the "MAP" key under `fm`, rim for rim (the key's metal

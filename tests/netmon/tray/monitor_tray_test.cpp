@@ -4,6 +4,7 @@
 // items are tested with the test notification area: a real right click's menu does not yet stay
 // open reliably here.)
 #include "child_process.h"
+#include "event_wait.h"
 #include "frmInterfaces.h"
 #include "ip_helper_fixture.h"
 #include "runtime/program.h"
@@ -34,16 +35,7 @@ public:
     }
 };
 
-// Spins the event loop until `done` holds or `limit` passes; the tray answers asynchronously.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        QCoreApplication::processEvents();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        QThread::msleep(10);
-    }
-}
+using tray_test::waitUntil;
 
 std::string hex(XWindowId id) { return "0x" + QString::number(qulonglong(id), 16).toStdString(); }
 

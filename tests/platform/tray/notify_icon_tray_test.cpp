@@ -1,6 +1,7 @@
 // Notification-area icons in a real tray (wmsystemtray on the run's own Xvfb): the icon is
 // embedded and drawn there, real clicks on it reach the owning window, and it leaves the tray.
 #include "child_process.h"
+#include "event_wait.h"
 #include "forms/forms.h"
 #include "system/tray/notify_icon.h"
 #include "tray_display.h"
@@ -35,16 +36,7 @@ public:
     }
 };
 
-// Spins the event loop until `done` holds or `limit` passes; the tray answers asynchronously.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        QCoreApplication::processEvents();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        QThread::msleep(10);
-    }
-}
+using tray_test::waitUntil;
 
 HICON solidIcon(Qt::GlobalColor colour) {
     QPixmap pixmap(16, 16);
