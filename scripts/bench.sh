@@ -65,6 +65,7 @@ need() { wait_for "$( [ -n "${BENCH_WRAP:-}" ] && echo 300 || echo 30)" "$1" "${
 
 window_id_wide() { window_id_at_least_wide "$1" 1250; }
 window_id_at_least_wide() { local size; size=$(size_of "$1") && ((${size%x*} >= $2)); }
+window_viewable() { grep -q IsViewable <<<"$(xwininfo -id "$1" 2>/dev/null)"; }
 caption_is() { [ "$(xdotool getwindowname "$1")" = "$2" ]; }
 sink_peak() { "$python" "$here/sink_sound.py" peak "$1"; }
 sink_silent() { (($(sink_peak 0.5) < 100)); }
@@ -304,8 +305,9 @@ hour_run() {
   rss_over "$song_time" 60 "song 3"
   click_twips "$mp3" 1087 1447   # back to the chooser, and the Tamil window
   need "region chooser" window_sized TUNEWELL "$chooser_size"
-  open_region 4327 4147
-  tamil=$station
+  # The Tamil window comes back as it was left, captioned with the station it played last.
+  click_twips "$(window_sized TUNEWELL "$chooser_size")" 4327 4147
+  need "the Tamil window again" window_viewable "$tamil"
   play_station 3
   local left=$((minutes * 60 - (SECONDS - started)))
   ((left > 0)) && rss_over "$left" 60 "${Stations[9]}"

@@ -12,7 +12,7 @@
 #   bash scripts/fresh-root-test.sh [ARGUMENT...]    (the arguments go to scripts/test.sh)
 # FRESH_ROOT=DIR builds the root there (default: a new folder under /var/tmp), FRESH_KEEP=1
 # keeps it afterwards, FRESH_ROUNDS=N runs the test command N times, FRESH_LOGS=DIR keeps the
-# logs and the program's screenshot there.
+# logs, the program's screenshot and what a failed journey kept there.
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "fresh-root-test.sh needs root: mmdebstrap, chroot and mounts" >&2; exit 1; }
@@ -176,6 +176,11 @@ for ((round = 1; round <= rounds; round++)); do
   if [ "$status" -ne 0 ]; then
     failed=1
     grep -A 40 'The following tests FAILED' "$logs/test-$round.log" || tail -n 30 "$logs/test-$round.log"
+    # What a failed journey keeps (its screenshots and the program's output) lives in the root's
+    # /tmp, which goes with the root.
+    for kept in "$root"/tmp/tunewell-journey.*; do
+      [ -d "$kept" ] && mv "$kept" "$logs/round-$round-${kept##*/}"
+    done
   fi
 done
 

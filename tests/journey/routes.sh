@@ -18,6 +18,9 @@ AboutSpot=(2947 1747)       # the "i" hot spot
 KillMe=(11887 1507)
 MasterFaderTop=(1710 5070)  # the mixer's Master fader (at full volume its thumb is at the top)
 MasterFaderLow=(1710 6600)  # well down its track
+# A tall window's client height in pixels: its 8100 twips less the caption and the bottom edge.
+# The tag panel's Save button lies in its last 20 pixels, so a click waits for the whole height.
+TallClientHeight=513
 
 online_route() {
   echo "== online route"
@@ -47,7 +50,7 @@ online_route() {
   screenshot "$work/playing.png"
 
   click_twips "$tamil" "${HeightToggle[@]}"
-  step "Tamil window grows tall" 60 window_id_at_least "$tamil" 1250 480
+  step "Tamil window grows tall" 60 window_id_at_least "$tamil" 1250 "$TallClientHeight"
   screenshot "$work/tall.png"
 
   step "sink starts at full volume" 10 sink_volume_is 100
@@ -117,7 +120,7 @@ play_first_song() {
 save_title_and_read_it_back() {
   local window=$1 title=$2
   click_twips "$window" "${HeightToggle[@]}"
-  step "MP3 window grows tall" 60 window_id_at_least "$window" 1100 480
+  step "MP3 window grows tall" 60 window_id_at_least "$window" 1100 "$TallClientHeight"
   click_twips "$window" "${TitleBox[@]}"
   xdotool key --clearmodifiers ctrl+a BackSpace
   xdotool type --delay 20 "$title"
