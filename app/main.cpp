@@ -2,12 +2,14 @@
 // window, the splash, and runs until the last window unloads or the program ends.
 #include "forms/registry.h"
 #include "frmSplash.h"
+#include "media/preload.h"
 #include "runtime/numeric_locale.h"
 #include "window_links.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,5 +38,10 @@ int main(int argc, char** argv) {
     // Windows only hide when closed; the program's end is the forms run time's to decide.
     app.setQuitOnLastWindowClosed(false);
     app::installWindowLinks();
-    return forms::runProgram([] { forms::the<frmSplash>().Show(); });
+    return forms::runProgram([] {
+        forms::the<frmSplash>().Show();
+        // The player library is opened behind the splash, from the event loop: while it loads,
+        // it holds the loader, which the splash's own start must not wait for.
+        QTimer::singleShot(0, [] { media::preloadMpv(); });
+    });
 }

@@ -14,7 +14,7 @@ if [ -z "${JOURNEY_INSIDE:-}" ]; then
   cd "$root"
   bash scripts/setup.sh --tests mpv
   if [ -z "${BENCH_BUILD:-}" ]; then
-    bash scripts/build.sh --target tunewell regsvr Sylvane snow_cpu_bench >/dev/null || exit 1
+    bash scripts/build.sh --target tunewell regsvr Sylvane snow_cpu_bench floor_bench >/dev/null || exit 1
   fi
   if [ "$(id -u)" -eq 0 ]; then isolate=(unshare -m -n); else isolate=(unshare -r -m -n); fi
   JOURNEY_INSIDE=1 exec "${isolate[@]}" bash "$0" "$@"
@@ -83,7 +83,8 @@ keep_sink_steady() {
 sink_latency() { pactl list sinks | awk '/Latency:/ { printf "%.0f ms (configured %.0f ms)", $2 / 1000, $5 / 1000; exit }'; }
 
 # first_map_seconds: starts the program and prints the seconds from its start to the first
-# window mapped on the screen (the splash), watched as X events rather than by polling.
+# window mapped on the screen (the splash), watched as X events rather than by polling, then the
+# program's id and the moment it was started (seconds since the epoch).
 first_map_seconds() {
   "$python" - "$bin/tunewell" "$work" <<'PY'
 import os, subprocess, sys, time
@@ -92,7 +93,7 @@ watch = subprocess.Popen(["xev", "-root", "-event", "substructure"], stdout=subp
 time.sleep(0.5)  # xev has taken the root's events before the program starts
 log = open(os.path.join(work, "tunewell.log"), "a")
 env = dict(os.environ, XDG_RUNTIME_DIR=os.path.join(work, "runtime"))
-started = time.monotonic()
+started, started_wall = time.monotonic(), time.time()
 player = subprocess.Popen([program], stdout=log, stderr=log, env=env, cwd=os.path.join(os.environ["HOME"], "Music"))
 for line in watch.stdout:
     if line.startswith("MapNotify"):
@@ -100,6 +101,7 @@ for line in watch.stdout:
         break
 watch.kill()
 print(player.pid)
+print(f"{started_wall:.3f}")
 PY
 }
 
@@ -323,12 +325,11 @@ figures() {
 
   # 1. Start offline (no probe site): the splash on screen, and the MP3 window after the
   # splash's 4.8 s plus at most 0.7 s.
-  local run result splash=() offline=() started
+  local run result splash=() offline=() started first_map
   for run in 1 2 3; do
-    started=$(now)
     result=$(first_map_seconds) || { echo "no window at all" >&2; exit 1; }
-    splash+=("$(head -n1 <<<"$result")")
-    program=$(tail -n1 <<<"$result")
+    { read -r first_map; read -r program; read -r started; } <<<"$result"
+    splash+=("$first_map")
     need "MP3 window" window_at_least "Mp3 Player" 400 200
     offline+=("$(seconds_since "$started")")
     kill "$program" 2>/dev/null
@@ -373,6 +374,14 @@ figures() {
   { read -r own mpv_share; read -r busiest; } < <(thread_shares "$work/threads-before" "$work/threads-after" 30)
   echo "idle, five player windows (30 s):  ${own} % of one core own threads, ${mpv_share} % libmpv   (budget 2 %)"
   echo "   busiest threads: $busiest"
+  # The reference: what a bare Qt program pays here for the per-tick work no window can skip.
+  if [ -x "$build/bench/floor_bench" ]; then
+    local floor
+    floor=$(QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime "$build/bench/floor_bench" tick 20 2>/dev/null)
+    echo "   $floor"
+    floor=${floor##*= }
+    echo "   own threads / bare Qt:          $(ratio "$own" "${floor%% *}")"
+  fi
   echo "resident memory, five player windows: $(rss_mb "$program") MB   (budget 150 MB)"
   # Every window: the network monitor and the About window too.
   click_twips "$tamil" "${NetSpot[@]}"
@@ -383,11 +392,15 @@ figures() {
   echo "resident memory, every window:     $(rss_mb "$program") MB      (budget 150 MB)"
   end_program
 
-  # 4. The About window's snow: its own benchmark (in-process, the window shown under this X server).
+  # 4. The About window's snow: its own benchmark (in-process, the window shown under this X
+  # server), and a bare Qt window repainted whole at the same size and rate beside it.
   if [ -x "$build/bench/snow_cpu_bench" ]; then
     echo
     echo "About window snowing (bench/station/snow_cpu_bench, budget 4 %):"
-    mkdir -p "$work/runtime" && XDG_RUNTIME_DIR=$work/runtime "$build/bench/snow_cpu_bench" 2>&1 | grep -v '^\s*$' | tail -n 8
+    mkdir -p "$work/runtime"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime "$build/bench/snow_cpu_bench" 2>&1 | grep -v '^\s*$' | tail -n 8
+    [ -x "$build/bench/floor_bench" ] &&
+      QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime "$build/bench/floor_bench" frames 10 2>/dev/null
   fi
 }
 

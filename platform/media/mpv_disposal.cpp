@@ -1,6 +1,6 @@
 #include "media/mpv_disposal.h"
 
-#include <mpv/client.h>
+#include "media/mpv_library.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -41,7 +41,7 @@ void terminateInBackground(mpv_handle* handle) {
         ++p.count;
     }
     std::thread([handle, &p] {
-        mpv_terminate_destroy(handle);
+        mpvCalls().terminate_destroy(handle);
         {
             std::lock_guard lock(p.mutex);
             --p.count;

@@ -4,7 +4,7 @@
 #include "media/mpv_options.h"
 #include "runtime/file_names.h"
 
-#include <mpv/client.h>
+#include "media/mpv_library.h"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>
@@ -64,32 +64,33 @@ std::optional<int64_t> entryOfLoadReply(const mpv_node& result) {
 // The process's numeric locale is the program's to set, once, before threads run
 // (rt::useDecimalPointNumbers): other players' threads may be running here.
 MpvEngine::MpvEngine(const EngineSettings& settings, QObject* parent) : QObject(parent) {
-    mpv_handle* handle = mpv_create();
+    if (!loadMpv()) return;
+    mpv_handle* handle = mpvCalls().create();
     if (!handle) return;
     applyPlayerOptions(handle);
-    mpv_set_option_string(handle, "keep-open", settings.keepOpen ? "yes" : "no");
+    mpvCalls().set_option_string(handle, "keep-open", settings.keepOpen ? "yes" : "no");
     double volume = std::max(0.0, settings.volume);
     int mute = settings.mute ? 1 : 0;
     double speed = settings.speed;
-    mpv_set_option(handle, "volume", MPV_FORMAT_DOUBLE, &volume);
-    mpv_set_option(handle, "mute", MPV_FORMAT_FLAG, &mute);
-    mpv_set_option(handle, "speed", MPV_FORMAT_DOUBLE, &speed);
-    if (mpv_initialize(handle) < 0) {
-        mpv_terminate_destroy(handle);  // nothing runs yet: quick
+    mpvCalls().set_option(handle, "volume", MPV_FORMAT_DOUBLE, &volume);
+    mpvCalls().set_option(handle, "mute", MPV_FORMAT_FLAG, &mute);
+    mpvCalls().set_option(handle, "speed", MPV_FORMAT_DOUBLE, &speed);
+    if (mpvCalls().initialize(handle) < 0) {
+        mpvCalls().terminate_destroy(handle);  // nothing runs yet: quick
         return;
     }
-    for (const Observation& o : Observations) mpv_observe_property(handle, o.id, o.name, o.format);
+    for (const Observation& o : Observations) mpvCalls().observe_property(handle, o.id, o.name, o.format);
     state_.volume = volume;
     state_.mute = settings.mute;
     handle_ = handle;
-    mpv_set_wakeup_callback(handle_, &MpvEngine::onWakeup, this);
+    mpvCalls().set_wakeup_callback(handle_, &MpvEngine::onWakeup, this);
 }
 
 MpvEngine::~MpvEngine() {
     if (!handle_) return;
     // After this returns libmpv calls the old callback no more; a drain already queued to this
     // object dies with it.
-    mpv_set_wakeup_callback(handle_, nullptr, nullptr);
+    mpvCalls().set_wakeup_callback(handle_, nullptr, nullptr);
     terminateInBackground(handle_);
 }
 
@@ -105,7 +106,7 @@ void MpvEngine::drain() {
     drainScheduled_ = false;
     if (!handle_) return;
     for (;;) {
-        mpv_event* event = mpv_wait_event(handle_, 0);
+        mpv_event* event = mpvCalls().wait_event(handle_, 0);
         if (event->event_id == MPV_EVENT_NONE) break;
         handle(*event);
     }
@@ -134,7 +135,7 @@ bool MpvEngine::settle(std::chrono::milliseconds timeout) {
     while (!settled()) {
         const qint64 remaining = deadline.remainingTime();
         if (remaining <= 0) break;
-        mpv_event* event = mpv_wait_event(handle_, remaining / 1000.0);
+        mpv_event* event = mpvCalls().wait_event(handle_, remaining / 1000.0);
         if (event->event_id != MPV_EVENT_NONE) handle(*event);
     }
     finishBatch();
@@ -175,7 +176,7 @@ void MpvEngine::load(const QString& target, bool paused) {
     // A file name keeps the bytes it has on the disk, UTF-8 or not.
     const QByteArray bytes = rt::encodeFileName(target);
     const char* command[] = {"loadfile", bytes.constData(), "replace", nullptr};
-    mpv_command_async(handle_, replyTag(ReplyLoad, loadSerial_), command);
+    mpvCalls().command_async(handle_, replyTag(ReplyLoad, loadSerial_), command);
 }
 
 void MpvEngine::unload() {
@@ -186,7 +187,7 @@ void MpvEngine::unload() {
     resetFileState(LoadPhase::Empty);
     if (!handle_) return;
     const char* command[] = {"stop", nullptr};
-    mpv_command_async(handle_, replyTag(ReplyOther, 0), command);
+    mpvCalls().command_async(handle_, replyTag(ReplyOther, 0), command);
 }
 
 void MpvEngine::setPaused(bool paused) {
@@ -211,7 +212,7 @@ void MpvEngine::seek(double seconds) {
     seekReplied_ = false;
     const QByteArray target = QByteArray::number(state_.position, 'f', 3);
     const char* command[] = {"seek", target.constData(), "absolute+exact", nullptr};
-    mpv_command_async(handle_, replyTag(ReplySeek, seekSerial_), command);
+    mpvCalls().command_async(handle_, replyTag(ReplySeek, seekSerial_), command);
 }
 
 void MpvEngine::playOn() {
@@ -237,7 +238,7 @@ void MpvEngine::playOn() {
 // the file starts again from its beginning, as one that played to its end does.
 void MpvEngine::playOnAfterPausedSeek() {
     awaitingEndReply_ = true;
-    mpv_get_property_async(handle_, replyTag(ReplyEnd, seekSerial_), "eof-reached", MPV_FORMAT_FLAG);
+    mpvCalls().get_property_async(handle_, replyTag(ReplyEnd, seekSerial_), "eof-reached", MPV_FORMAT_FLAG);
 }
 
 void MpvEngine::onEndReply(const mpv_event& event) {
@@ -268,12 +269,12 @@ void MpvEngine::setSpeed(double speed) { setPropertyDouble("speed", speed); }
 void MpvEngine::setPropertyFlag(const char* name, bool value) {
     if (!handle_) return;
     int flag = value ? 1 : 0;
-    mpv_set_property_async(handle_, replyTag(ReplyOther, 0), name, MPV_FORMAT_FLAG, &flag);
+    mpvCalls().set_property_async(handle_, replyTag(ReplyOther, 0), name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvEngine::setPropertyDouble(const char* name, double value) {
     if (!handle_) return;
-    mpv_set_property_async(handle_, replyTag(ReplyOther, 0), name, MPV_FORMAT_DOUBLE, &value);
+    mpvCalls().set_property_async(handle_, replyTag(ReplyOther, 0), name, MPV_FORMAT_DOUBLE, &value);
 }
 
 // Entries at or after the one our last loadfile created are ours (a playlist libmpv expands
@@ -313,7 +314,7 @@ void MpvEngine::handle(const mpv_event& event) {
             state_.phase = LoadPhase::Loaded;
             // The observed duration may not change (the same file again), so ask for it once.
             durationPending_ = true;
-            mpv_get_property_async(handle_, replyTag(ReplyDuration, loadSerial_), "duration", MPV_FORMAT_DOUBLE);
+            mpvCalls().get_property_async(handle_, replyTag(ReplyDuration, loadSerial_), "duration", MPV_FORMAT_DOUBLE);
             dirty_ = true;
         }
         break;

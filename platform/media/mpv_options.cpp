@@ -1,6 +1,6 @@
 #include "media/mpv_options.h"
 
-#include <mpv/client.h>
+#include "media/mpv_library.h"
 
 namespace media {
 namespace {
@@ -57,7 +57,7 @@ QList<MpvOption> playerOptions() {
 
 void applyPlayerOptions(mpv_handle* handle) {
     for (const MpvOption& option : playerOptions())
-        mpv_set_option_string(handle, option.first.constData(), option.second.constData());
+        mpvCalls().set_option_string(handle, option.first.constData(), option.second.constData());
 }
 
 }  // namespace media
