@@ -84,11 +84,12 @@ int main(int argc, char** argv) {
     }
 
     // Measured once the window is up and has settled.
+    double before = 0;
+    QElapsedTimer wall;
     QTimer::singleShot(1000, [&] {
-        const double before = processorSeconds();
-        QElapsedTimer wall;
+        before = processorSeconds();
         wall.start();
-        QTimer::singleShot(seconds * 1000, [&, before] {
+        QTimer::singleShot(seconds * 1000, [&] {
             const double used = processorSeconds() - before;
             const double elapsed = wall.nsecsElapsed() / 1e9;
             std::printf("bare Qt, %s, %.2f s: processor %.3f s = %.1f %% of one core\n",
