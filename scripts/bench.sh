@@ -82,19 +82,19 @@ keep_sink_steady() {
 }
 sink_latency() { pactl list sinks | awk '/Latency:/ { printf "%.0f ms (configured %.0f ms)", $2 / 1000, $5 / 1000; exit }'; }
 
-# first_map_seconds: starts the program and prints the seconds from its start to the first
-# window mapped on the screen (the splash), watched as X events rather than by polling, then the
-# program's id and the moment it was started (seconds since the epoch).
+# first_map_seconds [COMMAND...]: starts the program (or COMMAND) and prints the seconds from its
+# start to the first window mapped on the screen (the splash), watched as X events rather than by
+# polling, then its process id and the moment it was started (seconds since the epoch).
 first_map_seconds() {
-  "$python" - "$bin/tunewell" "$work" <<'PY'
+  "$python" - "$work" "${@:-$bin/tunewell}" <<'PY'
 import os, subprocess, sys, time
-program, work = sys.argv[1], sys.argv[2]
+work, program = sys.argv[1], sys.argv[2:]
 watch = subprocess.Popen(["xev", "-root", "-event", "substructure"], stdout=subprocess.PIPE, text=True, bufsize=1)
 time.sleep(0.5)  # xev has taken the root's events before the program starts
 log = open(os.path.join(work, "tunewell.log"), "a")
 env = dict(os.environ, XDG_RUNTIME_DIR=os.path.join(work, "runtime"))
 started, started_wall = time.monotonic(), time.time()
-player = subprocess.Popen([program], stdout=log, stderr=log, env=env, cwd=os.path.join(os.environ["HOME"], "Music"))
+player = subprocess.Popen(program, stdout=log, stderr=log, env=env, cwd=os.path.join(os.environ["HOME"], "Music"))
 for line in watch.stdout:
     if line.startswith("MapNotify"):
         print(f"{time.monotonic() - started:.3f}")
@@ -337,6 +337,17 @@ figures() {
     program=
   done
   echo "splash on screen after start:      ${splash[*]} s       (budget 0.100 s)"
+  # The reference: a bare Qt window, from its start to its first map, the same way.
+  if [ -x "$build/bench/floor_bench" ]; then
+    local bare=() bare_pid
+    for run in 1 2 3; do
+      result=$(first_map_seconds "$build/bench/floor_bench" tick 60) || break
+      { read -r first_map; read -r bare_pid; } <<<"$result"
+      bare+=("$first_map")
+      kill "$bare_pid" 2>/dev/null
+    done
+    echo "   a bare Qt window:               ${bare[*]} s; splash / bare Qt (medians) $(ratio "$(median "${splash[@]}")" "$(median "${bare[@]}")")"
+  fi
   echo "start to the MP3 window offline:   ${offline[*]} s        (budget 5.5 s)"
 
   # 2. Station click to sound against the mpv command line on the same stream and sink, taken
