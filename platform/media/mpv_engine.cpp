@@ -1,10 +1,9 @@
 #include "media/mpv_engine.h"
 
 #include "media/mpv_disposal.h"
+#include "media/mpv_library.h"
 #include "media/mpv_options.h"
 #include "runtime/file_names.h"
-
-#include "media/mpv_library.h"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>
