@@ -11,13 +11,10 @@
 //   snow_cpu_bench [seconds]       (default 10; offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "Snow_Module.h"
 #include "Tafm.h"
+#include "about_window_stage.h"
 #include "frmMain.h"
-#include "navigation_recorder.h"
-#include "runtime/msgbox.h"
 #include "runtime/numeric_locale.h"
 #include "runtime/program.h"
-#include "sylvane_registry.h"
-#include "system/mixer/mixer_testing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,16 +52,7 @@ int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     rt::setAppPath(TUNEWELL_BIN_DIR);
 
-    // The About window takes the Tamil window's icon, which loads that window with its slider
-    // and its ways to the other windows, and opens the mixer (an in-memory one here); a message
-    // box it may show is answered on the terminal.
-    testing_support::registerSylvaneForTests();
-    testing_support::NavigationRecorder windows;
-    sys::testing::MemoryMixer card;
-    rt::setMsgBoxResponder([](const rt::MsgBoxCall& box) {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(box.prompt));
-        return int(rt::MsgBoxOk);
-    });
+    AboutWindowStage stage;
     forms::the<Tafm>();
     const double idleStart = processorSeconds();
     QElapsedTimer idle;

@@ -6,15 +6,12 @@
 //   SnowFrameDrawOnly the flakes' step alone, the repaint left pending
 #include "Snow_Module.h"
 #include "Tafm.h"
+#include "about_window_stage.h"
 #include "frmMain.h"
-#include "navigation_recorder.h"
-#include "runtime/msgbox.h"
 #include "runtime/numeric_locale.h"
 #include "runtime/program.h"
 #include "snow_rules.h"
 #include "surface_snow_field.h"
-#include "sylvane_registry.h"
-#include "system/mixer/mixer_testing.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -74,15 +71,7 @@ int main(int argc, char** argv) {
     rt::useDecimalPointNumbers();
     app.setQuitOnLastWindowClosed(false);
     rt::setAppPath(TUNEWELL_BIN_DIR);
-    // The About window takes the Tamil window's icon, which loads that window with its slider and
-    // its mixer (an in-memory one here); a message box it may show is answered on the terminal.
-    testing_support::registerSylvaneForTests();
-    testing_support::NavigationRecorder windows;
-    sys::testing::MemoryMixer card;
-    rt::setMsgBoxResponder([](const rt::MsgBoxCall& box) {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(box.prompt));
-        return int(rt::MsgBoxOk);
-    });
+    AboutWindowStage stage;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

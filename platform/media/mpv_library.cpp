@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 
@@ -45,6 +46,13 @@ std::shared_future<const MpvLibrary*> opening() {
 
 void preloadMpv() { opening(); }
 
-const MpvLibrary* loadMpv() { return opening().get(); }
+const MpvLibrary* loadMpv() {
+    // Every call a player makes comes through here: once open, the library is one load away.
+    static std::atomic<const MpvLibrary*> opened{nullptr};
+    if (const MpvLibrary* library = opened.load(std::memory_order_acquire)) return library;
+    const MpvLibrary* library = opening().get();
+    opened.store(library, std::memory_order_release);
+    return library;
+}
 
 }  // namespace media
